@@ -1,0 +1,25 @@
+// zentivo: the calculator window, or a headless command when the first argument names one.
+#include "apps/cli/commands.h"
+
+#include <iostream>
+#include <string_view>
+
+#ifdef ZENTIVO_HAS_WINDOW
+#include "ui/application.h"
+#endif
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view command = argv[1];
+    const zentivo::cli::Arguments args(argv + 2, argv + argc);
+    if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
+    if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
+    if (command == "calc") return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
+  }
+#ifdef ZENTIVO_HAS_WINDOW
+  return zentivo::ui::runApplication(argc, argv);
+#else
+  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc\n";
+  return 1;
+#endif
+}

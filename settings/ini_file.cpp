@@ -1,0 +1,190 @@
+#include "settings/ini_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zentivo::settings {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+IniFile::Line IniFile::makeLine(std::string raw) {
+  Line line;
+  const std::string_view t = trim(raw);
+  if (t.size() >= 2 && t.front() == '[') {
+    const auto close = t.find(']');
+    if (close != std::string_view::npos) {
+      line.isHeader = true;
+      line.section = std::string(trim(t.substr(1, close - 1)));
+    }
+  } else if (!t.empty() && t.front() != ';' && t.front() != '#') {
+    const auto eq = t.find('=');
+    if (eq != std::string_view::npos) {
+      line.isKey = true;
+      line.key = std::string(trim(t.substr(0, eq)));
+    }
+  }
+  line.raw = std::move(raw);
+  return line;
+}
+
+IniFile IniFile::parse(std::string_view text) {
+  IniFile ini;
+  if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos) ini.lineEnd_ = "\n";
+  ini.endsWithLineEnd_ = text.empty() || text.back() == '\n';
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(start, end - start);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    ini.lines_.push_back(makeLine(std::string(raw)));
+    start = end + 1;
+  }
+  return ini;
+}
+
+IniFile IniFile::load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return parse(buffer.str());
+}
+
+std::optional<std::size_t> IniFile::findHeader(std::string_view section) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].isHeader && equalsIgnoreCase(lines_[i].section, section)) return i;
+  return std::nullopt;
+}
+
+std::size_t IniFile::sectionEnd(std::size_t header) const {
+  std::size_t i = header + 1;
+  while (i < lines_.size() && !lines_[i].isHeader) ++i;
+  return i;
+}
+
+std::optional<std::size_t> IniFile::findKey(std::string_view section, std::string_view key) const {
+  const auto header = findHeader(section);
+  if (!header) return std::nullopt;
+  const std::size_t end = sectionEnd(*header);
+  for (std::size_t i = *header + 1; i < end; ++i)
+    if (lines_[i].isKey && equalsIgnoreCase(lines_[i].key, key)) return i;
+  return std::nullopt;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+  const auto index = findKey(section, key);
+  if (!index) return std::nullopt;
+  const std::string& raw = lines_[*index].raw;
+  std::string_view v = trim(std::string_view(raw).substr(raw.find('=') + 1));
+  // A value wrapped in one pair of quotes loses them, as the profile API reads it.
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return std::string(v);
+}
+
+std::string IniFile::getString(std::string_view section, std::string_view key, std::string_view fallback) const {
+  auto v = value(section, key);
+  return v ? *v : std::string(fallback);
+}
+
+int IniFile::getInt(std::string_view section, std::string_view key, int fallback) const {
+  const auto v = value(section, key);
+  if (!v) return fallback;
+  std::string_view s = *v;
+  bool negative = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  long long magnitude = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') break;
+    magnitude = std::min<long long>(magnitude * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
+  }
+  const long long result = negative ? -magnitude : std::min<long long>(magnitude, INT_MAX);
+  return static_cast<int>(std::clamp<long long>(result, INT_MIN, INT_MAX));
+}
+
+void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+  std::string raw = std::string(key) + "=" + std::string(value);
+  if (const auto index = findKey(section, key)) {
+    lines_[*index] = makeLine(std::move(raw));
+    return;
+  }
+  if (const auto header = findHeader(section)) {
+    // After the section's last key, so blank lines between sections stay between them.
+    std::size_t at = sectionEnd(*header);
+    while (at > *header + 1 && trim(lines_[at - 1].raw).empty()) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), makeLine(std::move(raw)));
+    return;
+  }
+  lines_.push_back(makeLine("[" + std::string(section) + "]"));
+  lines_.push_back(makeLine(std::move(raw)));
+}
+
+void IniFile::setInt(std::string_view section, std::string_view key, int value) { set(section, key, std::to_string(value)); }
+
+void IniFile::remove(std::string_view section, std::string_view key) {
+  if (const auto index = findKey(section, key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*index));
+}
+
+void IniFile::removeSection(std::string_view section) {
+  if (const auto header = findHeader(section))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(*header)));
+}
+
+std::vector<std::string> IniFile::sectionNames() const {
+  std::vector<std::string> names;
+  for (const Line& line : lines_)
+    if (line.isHeader) names.push_back(line.section);
+  return names;
+}
+
+std::vector<std::string> IniFile::keyNames(std::string_view section) const {
+  std::vector<std::string> names;
+  const auto header = findHeader(section);
+  if (!header) return names;
+  for (std::size_t i = *header + 1; i < sectionEnd(*header); ++i)
+    if (lines_[i].isKey) names.push_back(lines_[i].key);
+  return names;
+}
+
+std::string IniFile::text() const {
+  std::string out;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    out += lines_[i].raw;
+    if (i + 1 < lines_.size() || endsWithLineEnd_) out += lineEnd_;
+  }
+  return out;
+}
+
+bool IniFile::save(const std::filesystem::path& path) const {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  const std::string content = text();
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace zentivo::settings

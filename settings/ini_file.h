@@ -1,0 +1,58 @@
+#pragma once
+// A Windows-style INI file ("[Section]" headers, "key=value" lines) that keeps the
+// text of the file: comments, order, unknown keys and line ends survive a rewrite.
+// Lookups ignore the case of section and key names, as the private-profile API does.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentivo::settings {
+
+class IniFile {
+ public:
+  IniFile() = default;
+
+  // Reads the file; a missing or unreadable file gives an empty one.
+  static IniFile load(const std::filesystem::path& path);
+  static IniFile parse(std::string_view text);
+
+  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  std::string getString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
+  // The leading decimal integer of the value (optional sign); a value with no digits
+  // gives 0, a missing key the fallback. Values beyond int clamp to its range.
+  int getInt(std::string_view section, std::string_view key, int fallback) const;
+
+  // Sets or adds the key; the section is appended when missing.
+  void set(std::string_view section, std::string_view key, std::string_view value);
+  void setInt(std::string_view section, std::string_view key, int value);
+  void remove(std::string_view section, std::string_view key);
+  void removeSection(std::string_view section);
+
+  std::vector<std::string> sectionNames() const;
+  std::vector<std::string> keyNames(std::string_view section) const;
+
+  std::string text() const;
+  // Writes the whole file (creating its folder); false when it cannot be written.
+  bool save(const std::filesystem::path& path) const;
+
+ private:
+  struct Line {
+    std::string raw;      // the line as read, without its line end
+    std::string section;  // for headers: the section name
+    std::string key;      // for key lines: the key, trimmed
+    bool isHeader = false;
+    bool isKey = false;
+  };
+  static Line makeLine(std::string raw);
+  std::optional<std::size_t> findKey(std::string_view section, std::string_view key) const;
+  std::optional<std::size_t> findHeader(std::string_view section) const;
+  std::size_t sectionEnd(std::size_t header) const;
+
+  std::vector<Line> lines_;
+  std::string lineEnd_ = "\r\n";
+  bool endsWithLineEnd_ = true;
+};
+
+}  // namespace zentivo::settings
