@@ -125,6 +125,9 @@ int IniFile::getInt(std::string_view section, std::string_view key, int fallback
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
   std::string raw = std::string(key) + "=" + std::string(value);
+  // A line break inside a value would start a line of its own (a new key or section)
+  // when the file is read again; a value is one line.
+  std::replace_if(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   if (const auto index = findKey(section, key)) {
     lines_[*index] = makeLine(std::move(raw));
     return;

@@ -56,3 +56,11 @@ TEST(IniFile, SavesAndLoadsThroughTheSuiteDirectory) {
   EXPECT_EQ(IniFile::load(path).getInt("Settings", "UseSpeakLanguageName", 0), 1033);
   EXPECT_EQ(IniFile::load(path.string() + ".missing").sectionNames().size(), 0u);
 }
+
+TEST(IniFile, AValueWithLineBreaksStaysOnItsLine) {
+  IniFile ini = IniFile::parse("[Tax1]\r\nName=A\r\n");
+  ini.set("Tax1", "Name", "GST\r\n[Tax2]\nName=injected");
+  const IniFile reread = IniFile::parse(ini.text());
+  EXPECT_EQ(reread.sectionNames(), std::vector<std::string>{"Tax1"});
+  EXPECT_EQ(reread.getString("Tax1", "Name"), "GST  [Tax2] Name=injected");
+}

@@ -1,26 +1,9 @@
 #include "settings/suite_directory.h"
+#include "settings/tests/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-namespace {
-
-// Restores one environment variable when the test ends.
-class EnvGuard {
- public:
-  explicit EnvGuard(const char* name) : name_(name) {
-    if (const char* v = std::getenv(name)) saved_ = v, had_ = true;
-  }
-  ~EnvGuard() { had_ ? setenv(name_, saved_.c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::string saved_;
-  bool had_ = false;
-};
-
-}  // namespace
+using zentivo::settings::test_support::EnvGuard;
 
 TEST(SuiteDirectory, ZentivoHomeWinsOverXdg) {
   EnvGuard home("ZENTIVO_HOME"), xdg("XDG_CONFIG_HOME");
