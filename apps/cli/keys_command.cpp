@@ -1,12 +1,170 @@
-#include "apps/cli/commands.h"
-
+// zentivo keys: runs key tokens through the calculator engine and prints the tape.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <variant>
+
+#include "apps/cli/commands.h"
+#include "core/engine.h"
 
 namespace zentivo::cli {
+namespace {
 
-int runKeysCommand(const Arguments&, std::ostream&, std::ostream& err) {
-  err << "zentivo: the keys command is not available yet\n";
-  return kUsageError;
+using core::Key;
+
+constexpr std::string_view kUsage =
+    "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
+    "[--numbering] [--average] TOKEN...";
+
+struct SymbolKey {
+  std::string_view symbol;
+  Key key;
+};
+constexpr std::array kSymbolKeys = {SymbolKey{"+", Key::ADD}, SymbolKey{"-", Key::SUB}, SymbolKey{"*", Key::MUL},
+                                    SymbolKey{"/", Key::DIV}, SymbolKey{"=", Key::EQU}, SymbolKey{"%", Key::PERC}};
+
+struct ModeName {
+  std::string_view name;
+  core::EmulationMode mode;
+};
+constexpr std::array kModeNames = {ModeName{"calculator", core::EmulationMode::Calculator},
+                                   ModeName{"adding", core::EmulationMode::AddingMachine},
+                                   ModeName{"spreadsheet", core::EmulationMode::Spreadsheet}};
+
+// Newlines in a message are written as the two characters \n, one message a line.
+std::string escapeNewlines(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '\n')
+      escaped += "\\n";
+    else if (c != '\r')
+      escaped += c;
+  }
+  return escaped;
+}
+
+// The command line has no window: messages and reminders go to stderr as they happen,
+// and the reminder takes its first answer.
+class StreamHost : public core::EngineHost {
+ public:
+  explicit StreamHost(std::ostream& err) : err_(err) {}
+  void showMessage(std::string_view text) override { err_ << "message: " << escapeNewlines(text) << '\n'; }
+  core::ReminderAnswer showAddingMachineReminder(std::string_view) override {
+    err_ << "reminder\n";
+    return core::ReminderAnswer::Continue;
+  }
+
+ private:
+  std::ostream& err_;
+};
+
+// A number token: digits with at most one point, at least one digit.
+std::optional<std::vector<Key>> numberKeys(std::string_view token) {
+  std::vector<Key> keys;
+  int points = 0;
+  bool digit = false;
+  for (char c : token) {
+    if (c == '.') {
+      if (++points > 1) return std::nullopt;
+      keys.push_back(Key::DECIMAL);
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+      keys.push_back(core::digitKey(c - '0'));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return keys;
+}
+
+std::optional<std::vector<Key>> tokenKeys(std::string_view token) {
+  if (auto digits = numberKeys(token)) return digits;
+  for (const auto& symbol : kSymbolKeys)
+    if (symbol.symbol == token) return std::vector<Key>{symbol.key};
+  if (auto key = core::keyFromName(token)) return std::vector<Key>{*key};
+  return std::nullopt;
+}
+
+std::optional<int> smallNumber(std::string_view text, int highest) {
+  int value = -1;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0 || value > highest)
+    return std::nullopt;
+  return value;
+}
+
+struct KeysRun {
+  core::EngineSettings settings;
+  std::vector<Key> keys;
+};
+
+// Parses the whole command line first, so a bad word runs nothing.
+std::variant<KeysRun, std::string> parse(const Arguments& args) {
+  KeysRun run;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view word = args[i];
+    const auto optionValue = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return std::string_view(args[++i]);
+    };
+    if (word == "--mode") {
+      const auto value = optionValue();
+      const auto found = std::find_if(kModeNames.begin(), kModeNames.end(),
+                                      [&](const ModeName& m) { return value && m.name == *value; });
+      if (found == kModeNames.end()) return "zentivo keys: --mode needs calculator, adding or spreadsheet";
+      run.settings.emulation = found->mode;
+    } else if (word == "--precision" || word == "--percent") {
+      const bool precision = word == "--precision";
+      const auto value = optionValue();
+      const auto number = value ? smallNumber(*value, precision ? 6 : 4) : std::nullopt;
+      if (!number) return "zentivo keys: " + std::string(word) + (precision ? " needs 0 to 6" : " needs 0 to 4");
+      (precision ? run.settings.precisionCode : run.settings.percentMode) = *number;
+    } else if (word == "--numbering") {
+      run.settings.numbering = true;
+    } else if (word == "--average") {
+      run.settings.average = true;
+    } else if (word.starts_with("--")) {
+      return "zentivo keys: unknown option '" + std::string(word) + "'";
+    } else if (auto keys = tokenKeys(word)) {
+      run.keys.insert(run.keys.end(), keys->begin(), keys->end());
+    } else {
+      return "zentivo keys: unknown token '" + std::string(word) + "'";
+    }
+  }
+  return run;
+}
+
+std::string withoutCarriageReturns(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+  return plain;
+}
+
+}  // namespace
+
+int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  auto parsed = parse(args);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    err << *error << '\n' << kUsage << '\n';
+    return kUsageError;
+  }
+  const auto& run = std::get<KeysRun>(parsed);
+
+  StreamHost host(err);
+  core::CalculatorEngine engine(host, run.settings);
+  for (Key key : run.keys) engine.press(key);
+
+  out << withoutCarriageReturns(engine.tape().text());
+  out.flush();
+  err << "display: " << escapeNewlines(engine.display()) << '\n';
+  err << "memory: " << escapeNewlines(engine.memoryWindowText()) << '\n';
+  return 0;
 }
 
 }  // namespace zentivo::cli

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "apps/cli/commands.h"
+#include "settings/suite_directory.h"
+
+namespace zentivo::cli {
+namespace {
+
+struct Output {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Output runKeys(const Arguments& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runKeysCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(KeysCommand, AddingMachineExample) {
+  const Output result = runKeys({"--mode", "adding", "10", "+", "2", "-", "="});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "+  10.\n-  2.\n" + std::string(28, '-') + "\nRunning SubTotal  8\n");
+  EXPECT_EQ(result.err, "display: 8\nmemory: \n");
+}
+
+TEST(KeysCommand, DisplayResults) {
+  struct Case {
+    Arguments args;
+    const char* display;
+  } cases[] = {
+      {{"--precision", "3", "1", "/", "3", "*", "3", "="}, "0.99"},
+      {{"--percent", "4", "200", "+", "5", "%", "="}, "210"},
+      {{"--percent", "1", "5", "PERC"}, "0.05"},
+      {{"1.25", "SELL1", "20", "MAR1"}, "1"},
+      {{"1.00", "COST2", "20", "MAR2"}, "1.25"},
+      {{"1.00", "COST3", "1.25", "SELL2"}, "20"},
+      {{".5", "ADD", "1", "EQU"}, "1.5"},
+      {{"1234567", "POSNEG"}, "-1,234,567."},
+      {{std::string(80, '7'), "="}, "777,777,777,777,777"},
+      {{}, "0."},
+  };
+  for (const auto& c : cases) {
+    const Output result = runKeys(c.args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.err.ends_with("display: " + std::string(c.display) + "\nmemory: \n")) << result.err;
+  }
+}
+
+TEST(KeysCommand, MessagesRemindersAndMemoryGoToStderrInOrder) {
+  const Output divide = runKeys({"8", "/", "0", "=", "5", "M+"});
+  EXPECT_EQ(divide.err, "message: You cannot divide by zero!\ndisplay: 5.\nmemory: 5.000000 M\n");
+
+  const Output reminder = runKeys({"--mode", "adding", "10", "+", "2", "=", "="});
+  EXPECT_EQ(reminder.err, "reminder\nreminder\ndisplay: 2.\nmemory: \n");
+}
+
+TEST(KeysCommand, TaxTableComesFromTheSuiteDirectory) {
+  ASSERT_TRUE(settings::ensureSuiteDirectory());
+  const auto path = settings::suiteFile("CalculatorSetting.ini");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "[Settings]\r\nTaxCount=2\r\n[Tax1]\r\nEnable=1\r\nName=GST\r\nRate=5\r\nTopTax=No\r\n"
+            "[Tax2]\r\nEnable=1\r\nName=PST\r\nRate=10\r\nTopTax=Yes\r\n";
+  }
+  const Output result = runKeys({"100", "TAX"});
+  EXPECT_EQ(result.out, "100.\nGST ( 5% ) TAX is:   5\nPST ( 10% ) TAX is:   10.5\n" + std::string(28, '-') +
+                            "\nTotal with TAX is:   115.5\n");
+  EXPECT_EQ(result.err, "display: 115.5\nmemory: \n");
+
+  // A hand-edited count and rate neither hang nor fail.
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "[Settings]\r\nTaxCount=2000000000\r\n[Tax1]\r\nEnable=1\r\nName=A\r\nRate=ten\r\n";
+  }
+  EXPECT_TRUE(runKeys({"100", "TAX"}).err.starts_with("display: 100\n"));
+  std::filesystem::remove(path);
+}
+
+TEST(KeysCommand, LiveLineIsPrintedLast) {
+  const Output result = runKeys({"12", "+", "3"});
+  EXPECT_EQ(result.out, "12.\n+  3.");
+}
+
+TEST(KeysCommand, NumberingAndAverageOptions) {
+  const Output result = runKeys({"--numbering", "--average", "10", "+", "20", "="});
+  EXPECT_NE(result.out.find("#2"), std::string::npos);
+  EXPECT_NE(result.out.find("count=2"), std::string::npos);
+  EXPECT_NE(result.out.find("Average= "), std::string::npos);
+}
+
+TEST(KeysCommand, BadWordsRunNothing) {
+  struct Case {
+    Arguments args;
+    const char* named;
+  } cases[] = {
+      {{"5", "+", "x", "="}, "'x'"},
+      {{"5", "--verbose"}, "'--verbose'"},
+      {{"-5"}, "'-5'"},
+      {{"1.2.3"}, "'1.2.3'"},
+      {{"."}, "'.'"},
+      {{"add"}, "'add'"},
+      {{"--mode", "abacus"}, "--mode"},
+      {{"--mode"}, "--mode"},
+      {{"--precision", "7"}, "--precision"},
+      {{"--precision", "2x"}, "--precision"},
+      {{"--percent", "5"}, "--percent"},
+  };
+  for (const auto& c : cases) {
+    const Output result = runKeys(c.args);
+    EXPECT_EQ(result.status, kUsageError);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("display:"), std::string::npos);
+  }
+}
+
+TEST(KeysCommand, EveryKeyNameIsAccepted) {
+  const Output result = runKeys({"ADD",  "SUB",   "MUL",  "DIV",   "EQU",  "PERC", "POSNEG", "CE",    "C",
+                                 "BACK", "DEL",   "CTRL+DEL", "ESC", "MC", "MR",   "M+",     "MS",    "TAX",
+                                 "SELL1", "MAR1", "COST2", "MAR2", "COST3", "SELL2", "CLEARTAPE", "+", "-",
+                                 "*",    "/",     "=",    "%"});
+  EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST(KeysCommand, ThousandsOfKeysInOneRun) {
+  const Arguments cycle = {"12", "+", "7.5", "*", "%", "=", "M+", "/", "0", "=", "TAX", "POSNEG", "SELL1",
+                           "3", "MAR1", "-", "=", "=", "BACK", "MR", "DEL", "CE", "99999999999999999999"};
+  Arguments args;
+  while (args.size() < 5000) args.insert(args.end(), cycle.begin(), cycle.end());
+  const Output result = runKeys(args);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find("message: You cannot divide by zero!"), std::string::npos);
+  EXPECT_NE(result.err.find("\ndisplay: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zentivo::cli

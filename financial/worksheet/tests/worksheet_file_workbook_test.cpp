@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "financial/worksheet/biff8_bytes.h"
+#include "financial/worksheet/biff8_workbook.h"
+#include "financial/worksheet/compound_file.h"
+#include "financial/worksheet/tests/test_folder.h"
+#include "financial/worksheet/workbook_io.h"
+#include "financial/worksheet/worksheet_file.h"
+
+namespace zentivo::financial {
+namespace {
+
+using testing::fresh_test_folder;
+using testing::read_file_bytes;
+using testing::write_file_bytes;
+using Cells = std::vector<std::string>;
+
+const Cells schedule_header{"Month", "Payment", "Interest", "Principal", "Balance"};
+
+// Rows of the named sheet as text, as a reader of the file sees them.
+std::vector<Cells> sheet_texts(const std::string& path, const std::string& sheet_name) {
+  const std::optional<Workbook> workbook = read_workbook_file(path);
+  if (!workbook) return {};
+  const std::optional<std::size_t> index = find_sheet(*workbook, sheet_name);
+  if (!index) return {};
+  std::vector<Cells> rows;
+  for (const SheetRow& row : workbook->sheets[*index].rows) {
+    Cells texts;
+    for (const CellValue& cell : row) texts.push_back(cell_text(cell));
+    rows.push_back(texts);
+  }
+  return rows;
+}
+
+std::vector<std::string> sheet_names(const std::string& path) {
+  std::vector<std::string> names;
+  if (const auto workbook = read_workbook_file(path)) {
+    for (const SheetTable& sheet : workbook->sheets) names.push_back(sheet.name);
+  }
+  return names;
+}
+
+class WorkbookTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fresh_test_folder(std::string(test->test_suite_name()) + "." + test->name());
+    path_ = (folder_ / "schedule.xls").string();
+  }
+
+  // What a loan schedule save does: header, then rows, then one commit.
+  void SaveSchedule(const std::vector<Cells>& rows) {
+    CWorksheetFile table(path_, "LoanPayments");
+    table.BeginTransaction();
+    table.AddHeaders(schedule_header, false);
+    for (const Cells& row : rows) table.AddRow(row, 0, false);
+    ASSERT_TRUE(table.Commit()) << table.LastError();
+  }
+
+  std::filesystem::path folder_;
+  std::string path_;
+};
+
+TEST_F(WorkbookTable, SavingToANewFileCreatesTheSheetWithOneRowPerLine) {
+  SaveSchedule({{"2026/01/31", "", "", "", "41210.74"}, {"2026/02/28", "500.00", "274.74", "225.26", "40985.48"}});
+  EXPECT_EQ(sheet_names(path_), std::vector<std::string>{"LoanPayments"});
+  // An empty cell is kept as a single space.
+  EXPECT_EQ(sheet_texts(path_, "LoanPayments"),
+            (std::vector<Cells>{schedule_header,
+                                {"2026/01/31", " ", " ", " ", "41210.74"},
+                                {"2026/02/28", "500.00", "274.74", "225.26", "40985.48"}}));
+}
+
+TEST_F(WorkbookTable, SavingAgainFirstCopiesTheOldSheetToTheBackupSheet) {
+  SaveSchedule({{"old 1", "1", "1", "1", "1"}, {"old 2", "2", "2", "2", "2"}});
+
+  CWorksheetFile table(path_, "LoanPayments");
+  EXPECT_EQ(sheet_names(path_), (std::vector<std::string>{"LoanPayments", "WorksheetBackup"}));
+  const std::vector<Cells> old_rows = sheet_texts(path_, "LoanPayments");
+  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), old_rows);
+  EXPECT_EQ(table.TotalRows(), 3U);
+
+  // The sheet keeps its header, so the same header again is a duplicate; new rows follow the old.
+  table.BeginTransaction();
+  EXPECT_FALSE(table.AddHeaders(schedule_header, false));
+  EXPECT_EQ(table.LastError(), "Duplicate header row field:Month\n");
+  ASSERT_TRUE(table.AddRow({"new", "3", "3", "3", "3"}, 0, false));
+  ASSERT_TRUE(table.Commit());
+  std::vector<Cells> expected = old_rows;
+  expected.push_back({"new", "3", "3", "3", "3"});
+  EXPECT_EQ(sheet_texts(path_, "LoanPayments"), expected);
+  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), old_rows);
+
+  // A third save replaces the older backup sheet rather than adding another.
+  CWorksheetFile third(path_, "LoanPayments");
+  EXPECT_EQ(sheet_names(path_), (std::vector<std::string>{"LoanPayments", "WorksheetBackup"}));
+  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), expected);
+}
+
+TEST_F(WorkbookTable, WithoutBackupNoBackupSheetIsMade) {
+  SaveSchedule({{"a", "1", "1", "1", "1"}});
+  CWorksheetFile table(path_, "LoanPayments", false);
+  EXPECT_EQ(sheet_names(path_), std::vector<std::string>{"LoanPayments"});
+  EXPECT_TRUE(table.HasHeaderRow());
+}
+
+TEST_F(WorkbookTable, OtherSheetsOfTheWorkbookAreKept) {
+  const SheetTable other{"Budget", {{std::string("Item"), std::string("Amount")}, {std::string("Rent"), 1250.5}}};
+  ASSERT_TRUE(write_workbook_file(path_, {{other}}));
+
+  CWorksheetFile table(path_, "CalcuAmount");
+  table.BeginTransaction();
+  table.AddHeaders({"Month", "Payment"}, false);
+  table.AddRow({"1", "500.00"}, 0, false);
+  ASSERT_TRUE(table.Commit());
+
+  const std::optional<Workbook> workbook = read_workbook_file(path_);
+  ASSERT_TRUE(workbook);
+  ASSERT_EQ(workbook->sheets.size(), 2U);
+  EXPECT_EQ(workbook->sheets[0].name, "Budget");
+  EXPECT_TRUE(workbook->sheets[0].rows == other.rows) << "numbers must stay numbers";
+  EXPECT_EQ(workbook->sheets[1].name, "CalcuAmount");
+}
+
+TEST_F(WorkbookTable, AnExistingSheetIsReadWithNumbersAsText) {
+  ASSERT_TRUE(write_workbook_file(
+      path_, {{{"loanpayments", {{std::string("Month"), std::string("Balance")}, {1.0, 500.0}, {2.0, 0.1}}}}}));
+  CWorksheetFile table(path_, "LoanPayments", false);
+  EXPECT_EQ(table.TotalRows(), 3U);
+  EXPECT_EQ(table.ColumnCount(), 2U);
+  Cells cells;
+  ASSERT_TRUE(table.ReadRow(cells, 0));
+  EXPECT_EQ(cells, (Cells{"Month", "Balance"}));
+  ASSERT_TRUE(table.ReadRow(cells, 0));
+  EXPECT_EQ(cells, (Cells{"1", "500"}));
+  ASSERT_TRUE(table.ReadRow(cells, 0));
+  EXPECT_EQ(cells, (Cells{"2", "0.1"}));
+}
+
+struct RefusalCase {
+  const char* title;
+  Cells header;
+  Cells row;
+  const char* error;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.title; }
+
+class WorkbookRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WorkbookRefusal, RefusesWithItsMessage) {
+  const auto folder = fresh_test_folder(std::string("refusal_") + GetParam().title);
+  CWorksheetFile table((folder / "book.xls").string(), "Sheet");
+  table.BeginTransaction();
+  if (!GetParam().header.empty()) table.AddHeaders(GetParam().header, false);
+  if (!GetParam().row.empty()) table.AddRow(GetParam().row, 0, false);
+  EXPECT_EQ(table.LastError(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, WorkbookRefusal,
+    ::testing::Values(RefusalCase{"duplicate_header", {"Month", "Pay", "Month"}, {}, "Duplicate header row field:Month\n"},
+                      RefusalCase{"no_header", {}, {"a"}, "No header row. Add header row first\n"},
+                      RefusalCase{"too_many_cells", {"a", "b"}, {"1", "2", "3"},
+                                  "Number of columns to be added cannot be greater than the number of fields\n"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.title); });
+
+TEST_F(WorkbookTable, HeaderRowsMayGrowButNotShrink) {
+  CWorksheetFile table(path_, "Sheet");
+  table.BeginTransaction();
+  ASSERT_TRUE(table.AddHeaders({"a", "b"}, false));
+  EXPECT_FALSE(table.AddHeaders({"b"}, false));
+  EXPECT_EQ(table.LastError(), "Duplicate header row field:b\n");
+  ASSERT_TRUE(table.AddHeaders({"c"}, false));
+  EXPECT_EQ(table.ColumnCount(), 3U);
+  EXPECT_FALSE(table.AddHeaders({"x"}, true));
+  EXPECT_EQ(table.LastError(),
+            "Number of columns in new header row cannot be less than the number of columns in previous header row");
+  Cells header;
+  ASSERT_TRUE(table.ReadRow(header, 1));
+  EXPECT_EQ(header, (Cells{"a", "b", "c"}));
+}
+
+TEST_F(WorkbookTable, CellsAreTextWhateverTheyHold) {
+  const std::string long_text(300, 'L');
+  const Cells row{"it's", "say \"hi\"", "a\",;.?\"b", "x,;.?y", "Zahlung 12 €", "日本", long_text};
+  CWorksheetFile table(path_, "Quotes");
+  table.BeginTransaction();
+  table.AddHeaders({"1", "2", "3", "4", "5", "6", "7"}, false);
+  ASSERT_TRUE(table.AddRow(row, 0, false));
+  Cells read;
+  ASSERT_TRUE(table.ReadRow(read, 2));
+  EXPECT_EQ(read, row);
+  ASSERT_TRUE(table.Commit());
+
+  Cells written = row;
+  written.back() = std::string(255, 'L');  // every column holds at most 255 characters
+  const std::vector<Cells> rows = sheet_texts(path_, "Quotes");
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[1], written);
+}
+
+TEST_F(WorkbookTable, ShortRowsLeaveTheirLastCellsBlank) {
+  CWorksheetFile table(path_, "Sheet");
+  table.BeginTransaction();
+  table.AddHeaders({"a", "b", "c"}, false);
+  ASSERT_TRUE(table.AddRow({"1"}, 0, false));
+  ASSERT_TRUE(table.AddRow({"4", "5", "6"}, 4, false));
+  ASSERT_TRUE(table.Commit());
+  EXPECT_EQ(sheet_texts(path_, "Sheet"),
+            (std::vector<Cells>{{"a", "b", "c"}, {"1", "", ""}, {" ", " ", " "}, {"4", "5", "6"}}));
+}
+
+TEST_F(WorkbookTable, AFileThatIsNotAWorkbookIsNeverOverwritten) {
+  write_file_bytes(path_, "not a workbook\r\n");
+  CWorksheetFile table(path_, "LoanPayments");
+  EXPECT_FALSE(table.HasHeaderRow());
+  table.BeginTransaction();
+  table.AddHeaders(schedule_header, false);
+  EXPECT_FALSE(table.Commit());
+  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(read_file_bytes(path_), "not a workbook\r\n");
+}
+
+TEST_F(WorkbookTable, AWorkbookWithFormulasIsNotRewrittenWithoutThem) {
+  // A one-sheet workbook whose sheet ends with a formula cell (=1).
+  std::string stream = build_biff8_workbook_stream({{{"Budget", {{std::string("Rent"), 1250.5}}}}});
+  std::string formula;
+  for (const std::uint16_t field : {0, 2, 15}) biff8::put_u16(formula, field);
+  biff8::put_f64(formula, 1.0);
+  biff8::put_u16(formula, 0);
+  biff8::put_u32(formula, 0);
+  biff8::put_u16(formula, 3);
+  formula += std::string("\x1E\x01\x00", 3);
+  std::string record;
+  biff8::append_record(record, 0x0006, formula);
+  stream.insert(stream.size() - biff8::record_header_size, record);
+  ASSERT_TRUE(write_compound_file(path_, stream));
+  const std::string old_bytes = read_file_bytes(path_);
+
+  CWorksheetFile table(path_, "LoanPayments");
+  table.BeginTransaction();
+  table.AddHeaders(schedule_header, false);
+  EXPECT_FALSE(table.Commit());
+  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(read_file_bytes(path_), old_bytes);
+}
+
+TEST_F(WorkbookTable, AFolderThatDoesNotExistReportsTheFailure) {
+  CWorksheetFile table((folder_ / "missing" / "book.xls").string(), "Sheet");
+  EXPECT_FALSE(table.AddHeaders({"a"}, false));
+  EXPECT_EQ(table.LastError(), "Error writing file\n");
+}
+
+TEST_F(WorkbookTable, ModeFollowsTheFileEnding) {
+  EXPECT_TRUE(CWorksheetFile((folder_ / "UPPER.XLS").string(), "Sheet").IsWorksheetMode());
+  EXPECT_FALSE(CWorksheetFile((folder_ / "new.xlsx").string(), ",").IsWorksheetMode());
+  EXPECT_FALSE(CWorksheetFile((folder_ / "xls").string(), ",").IsWorksheetMode());
+}
+
+TEST_F(WorkbookTable, SheetNamesExcelCannotShowAreRefused) {
+  CWorksheetFile table(path_, "Loan[1]");
+  EXPECT_FALSE(table.AddHeaders({"a"}, false));
+  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+}  // namespace
+}  // namespace zentivo::financial

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zentivo::financial {
+
+enum class DateStyle { date, time, date_time };
+
+// A date or time cell, kept as the reader shows it: "YYYY-MM-DD", "HH:MM:SS" or both.
+struct DateCell {
+  std::string text;
+  DateStyle style = DateStyle::date;
+  bool operator==(const DateCell&) const = default;
+};
+
+// A cell as the workbook holds it: text (empty text is a blank cell), a number or a date.
+using CellValue = std::variant<std::string, double, DateCell>;
+using SheetRow = std::vector<CellValue>;
+
+struct SheetTable {
+  std::string name;
+  std::vector<SheetRow> rows;
+};
+
+// The sheets of one workbook in tab order; only values are kept, not formatting.
+struct Workbook {
+  std::vector<SheetTable> sheets;
+};
+
+// Cell text as a reader shows it: numbers in their shortest exact form ("500", "0.1"),
+// dates as "YYYY-MM-DD".
+std::string cell_text(const CellValue& cell);
+
+// Sheet names compare as spreadsheet programs compare them: ASCII case does not matter.
+bool same_sheet_name(std::string_view left, std::string_view right);
+
+std::optional<std::size_t> find_sheet(const Workbook& workbook, std::string_view name);
+
+// Replaces the sheet of that name where it stands, or adds it as the last tab.
+void put_sheet(Workbook& workbook, SheetTable sheet);
+
+// Names the sheet tab may carry: 1 to 31 characters, none of : \ / ? * [ ].
+bool is_valid_sheet_name(std::string_view name);
+
+}  // namespace zentivo::financial

@@ -1,0 +1,93 @@
+#include <freexl.h>
+
+#include <memory>
+
+#include "financial/worksheet/compound_file.h"
+#include "financial/worksheet/workbook_content_check.h"
+#include "financial/worksheet/workbook_io.h"
+
+namespace zentivo::financial {
+namespace {
+
+struct FreexlCloser {
+  void operator()(const void* handle) const { freexl_close(handle); }
+};
+using FreexlHandle = std::unique_ptr<const void, FreexlCloser>;
+
+std::string text_of(const FreeXL_CellValue& value) {
+  return value.value.text_value != nullptr ? value.value.text_value : "";
+}
+
+CellValue to_cell(const FreeXL_CellValue& value) {
+  switch (value.type) {
+    case FREEXL_CELL_INT:
+      return static_cast<double>(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+      return value.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+      return text_of(value);
+    case FREEXL_CELL_DATE:
+      return DateCell{text_of(value), DateStyle::date};
+    case FREEXL_CELL_TIME:
+      return DateCell{text_of(value), DateStyle::time};
+    case FREEXL_CELL_DATETIME:
+      return DateCell{text_of(value), DateStyle::date_time};
+    default:
+      return std::string();
+  }
+}
+
+std::optional<SheetTable> read_active_sheet(const void* handle, const char* name) {
+  unsigned int rows = 0;
+  unsigned short columns = 0;
+  if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return std::nullopt;
+  SheetTable sheet{name != nullptr ? name : "", {}};
+  sheet.rows.resize(rows);
+  for (unsigned int row = 0; row < rows; ++row) {
+    sheet.rows[row].reserve(columns);
+    for (unsigned short column = 0; column < columns; ++column) {
+      FreeXL_CellValue value{};
+      if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return std::nullopt;
+      sheet.rows[row].push_back(to_cell(value));
+    }
+  }
+  return sheet;
+}
+
+}  // namespace
+
+std::optional<Workbook> read_workbook_file(const std::string& path) {
+  // freexl gives cell values only; a workbook holding more is not read, so never rewritten.
+  const std::optional<CompoundFileContent> content = read_compound_file(path);
+  if (!content || !holds_only_cell_values(*content)) return std::nullopt;
+
+  const void* raw_handle = nullptr;
+  const int opened = freexl_open(path.c_str(), &raw_handle);
+  const FreexlHandle handle(raw_handle);
+  if (opened != FREEXL_OK || raw_handle == nullptr) return std::nullopt;
+
+  unsigned int password = 0;
+  if (freexl_get_info(raw_handle, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
+      password == FREEXL_BIFF_OBFUSCATED) {
+    return std::nullopt;  // its cells cannot be read, so it cannot be rewritten either
+  }
+  unsigned int sheet_count = 0;
+  if (freexl_get_info(raw_handle, FREEXL_BIFF_SHEET_COUNT, &sheet_count) != FREEXL_OK) return std::nullopt;
+
+  Workbook workbook;
+  for (unsigned int index = 0; index < sheet_count; ++index) {
+    const auto sheet_index = static_cast<unsigned short>(index);
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(raw_handle, sheet_index, &name) != FREEXL_OK ||
+        freexl_select_active_worksheet(raw_handle, sheet_index) != FREEXL_OK) {
+      return std::nullopt;
+    }
+    auto sheet = read_active_sheet(raw_handle, name);
+    if (!sheet) return std::nullopt;
+    workbook.sheets.push_back(std::move(*sheet));
+  }
+  return workbook;
+}
+
+}  // namespace zentivo::financial

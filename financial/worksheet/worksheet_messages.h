@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Last-error texts of CWorksheetFile, byte for byte as callers have always seen them.
+namespace zentivo::financial::worksheet_messages {
+
+inline constexpr std::string_view opening_failed = "Error in opening file\n";
+inline constexpr std::string_view writing_failed = "Error writing file\n";
+inline constexpr std::string_view adding_headers_failed = "Problems with adding headers\n";
+inline constexpr std::string_view header_row_shrinks =
+    "Number of columns in new header row cannot be less than the number of columns in previous header row";
+inline constexpr std::string_view no_header_row = "No header row. Add header row first\n";
+inline constexpr std::string_view too_many_columns =
+    "Number of columns to be added cannot be greater than the number of fields\n";
+inline constexpr std::string_view row_past_end = "Desired row is greater than total number of rows in spreadsheet\n";
+
+// "Duplicate header row field:%s\n"
+inline std::string duplicate_header_field(std::string_view field) {
+  return "Duplicate header row field:" + std::string(field) + "\n";
+}
+
+}  // namespace zentivo::financial::worksheet_messages
