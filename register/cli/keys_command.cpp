@@ -1,0 +1,124 @@
+// tolvarin keys [--settings FILE] [--clock "YYYY-MM-DD HH:MM:SS"] TOKEN...
+// Loads the settings file as the register does at start, presses the keys, saves as at
+// exit. stdout: the tape. stderr, in order: "signal", "message: <text>"; at the end
+// "display: <text>" and "subtotal: <text>".
+#include <chrono>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "register/cli/command_options.h"
+#include "register/cli/commands.h"
+#include "register/cli/key_tokens.h"
+#include "register/password_gate.h"
+#include "register/register_engine.h"
+#include "register/settings_file.h"
+
+namespace tolvarin::cli {
+namespace {
+
+// Keeps the tape (which "Clear" empties) and reports the signals and messages as they come.
+class CommandSink : public RegisterSink {
+ public:
+  explicit CommandSink(std::ostream& err) : err_(err) {}
+
+  void printLine(std::string_view line) override { tape_.emplace_back(line); }
+  void clearTape() override { tape_.clear(); }
+  void setDisplay(std::string_view) override {}
+  void setSubtotal(std::string_view) override {}
+  void errorSignal() override { err_ << "signal\n"; }
+  void showMessage(std::string_view text) override { err_ << "message: " << text << '\n'; }
+
+  const std::vector<std::string>& tape() const { return tape_; }
+
+ private:
+  std::ostream& err_;
+  std::vector<std::string> tape_;
+};
+
+std::optional<std::tm> parseClock(const std::string& text) {
+  std::tm time{};
+  std::istringstream in(text);
+  in >> std::get_time(&time, "%Y-%m-%d %H:%M:%S");
+  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  return time;
+}
+
+std::tm localNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  return *std::localtime(&now);
+}
+
+void logOn(RegisterEngine& engine, const ClerkLogonStep& step, std::ostream& err) {
+  ClerkLogon logon(engine.settings().clerkPasswords);
+  logon.selectClerk(step.clerk);
+  const PasswordCheck check = logon.check(step.password);
+  if (check.accepted) {
+    engine.logOnClerk(logon.selectedClerk());
+  } else {
+    err << "message: " << check.message << '\n';
+  }
+}
+
+}  // namespace
+
+int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = parseCommandLine(args, {"settings", "clock"});
+  if (!parsed.commandLine) {
+    err << "tolvarin keys: " << parsed.error << '\n';
+    return kUsageError;
+  }
+  const CommandLine& commandLine = *parsed.commandLine;
+  std::tm clock = localNow();
+  if (const auto found = commandLine.options.find("clock"); found != commandLine.options.end()) {
+    const auto fixed = parseClock(found->second);
+    if (!fixed) {
+      err << "tolvarin keys: --clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" << found->second << "\"\n";
+      return kUsageError;
+    }
+    clock = *fixed;
+  }
+  // Every token is checked before the file is touched.
+  std::vector<KeyStep> steps;
+  for (const std::string& token : commandLine.words) {
+    const auto tokenSteps = parseKeyToken(token);
+    if (!tokenSteps) {
+      err << "tolvarin keys: unknown key token \"" << token << "\"\n";
+      return kUsageError;
+    }
+    steps.insert(steps.end(), tokenSteps->begin(), tokenSteps->end());
+  }
+
+  const std::filesystem::path path = settingsPath(commandLine);
+  int status = kSuccess;
+  CommandSink sink(err);
+  const LoadedRegisterFile loaded = loadAtStart(path);
+  if (loaded.error) {
+    sink.showMessage(*loaded.error);
+    status = kRefused;
+  }
+  RegisterEngine engine(sink);
+  engine.load(loaded.contents.settings, loaded.contents.totals);
+  engine.setClock(clock);
+  engine.start();
+  for (const KeyStep& step : steps) {
+    if (const auto* key = std::get_if<RegisterKey>(&step)) {
+      engine.press(*key);
+    } else {
+      logOn(engine, std::get<ClerkLogonStep>(step), err);
+    }
+  }
+  // Totals that could not be read are not written back over the file's own.
+  if (!loaded.error) {
+    if (const auto error = saveAtExit(path, engine.totals(), loaded.contents.showShortcuts)) {
+      sink.showMessage(*error);
+      status = kRefused;
+    }
+  }
+  for (const std::string& line : sink.tape()) out << line << '\n';
+  err << "display: " << engine.displayText() << '\n';
+  err << "subtotal: " << engine.subtotalText() << '\n';
+  return status;
+}
+
+}  // namespace tolvarin::cli

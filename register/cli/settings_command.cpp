@@ -1,0 +1,123 @@
+// tolvarin settings show [--settings FILE]
+// tolvarin settings set --password N [--settings FILE] name=value...
+#include <ostream>
+
+#include "register/cli/command_options.h"
+#include "register/cli/commands.h"
+#include "register/cli/setting_names.h"
+#include "register/master_code.h"
+#include "register/password_gate.h"
+#include "register/settings_file.h"
+#include "register/whole_number_field.h"
+
+namespace tolvarin::cli {
+namespace {
+
+constexpr std::string_view kHiddenValue = "(hidden)";
+
+int showSettings(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  if (!commandLine.words.empty()) {
+    err << "tolvarin settings show: unexpected \"" << commandLine.words.front() << "\"\n";
+    return kUsageError;
+  }
+  LoadedRegisterFile loaded = readRegisterFile(settingsPath(commandLine));
+  if (loaded.error) {
+    err << "tolvarin settings show: " << *loaded.error << '\n';
+    return kRefused;
+  }
+  for (const NamedValue& named : namedSettings(loaded.contents.settings)) {
+    // Passwords stay in the file; printing them would hand them to anyone at the prompt.
+    out << named.name << '=';
+    if (named.secret) {
+      out << kHiddenValue;
+    } else {
+      out << *named.value;
+    }
+    out << '\n';
+  }
+  for (const NamedValue& named : namedTotals(loaded.contents.totals)) out << named.name << '=' << *named.value << '\n';
+  out << "show_shortcuts=" << (loaded.contents.showShortcuts ? 1 : 0) << '\n';
+  return kSuccess;
+}
+
+NamedValue* findNamed(std::vector<NamedValue>& named, std::string_view name) {
+  for (NamedValue& value : named) {
+    if (value.name == name) return &value;
+  }
+  return nullptr;
+}
+
+int setSettings(const CommandLine& commandLine, std::ostream& err) {
+  const auto password = commandLine.options.find("password");
+  if (password == commandLine.options.end()) {
+    err << "tolvarin settings set: --password is required\n";
+    return kUsageError;
+  }
+  if (!parseWholeNumber(password->second)) {
+    err << "tolvarin settings set: --password wants a number, not \"" << password->second << "\"\n";
+    return kUsageError;
+  }
+  if (commandLine.words.empty()) {
+    err << "tolvarin settings set: nothing to set\n";
+    return kUsageError;
+  }
+  const std::filesystem::path path = settingsPath(commandLine);
+  LoadedRegisterFile loaded = readRegisterFile(path);
+  if (loaded.error) {
+    err << "tolvarin settings set: " << *loaded.error << '\n';
+    return kRefused;
+  }
+  RegisterSettings settings = loaded.contents.settings;
+  std::vector<NamedValue> named = namedSettings(settings);
+  // Every assignment is checked before anything is written.
+  for (const std::string& word : commandLine.words) {
+    const auto equals = word.find('=');
+    if (equals == std::string::npos) {
+      err << "tolvarin settings set: \"" << word << "\" is not name=value\n";
+      return kUsageError;
+    }
+    const std::string name = word.substr(0, equals);
+    NamedValue* target = findNamed(named, name);
+    if (!target) {
+      err << "tolvarin settings set: unknown setting \"" << name << "\"\n";
+      return kUsageError;
+    }
+    const auto value = parseWholeNumber(word.substr(equals + 1));
+    if (!value || *value < target->lowest || *value > target->highest) {
+      err << "tolvarin settings set: " << name << " takes a whole number from " << target->lowest << " to "
+          << target->highest << "\n";
+      return kUsageError;
+    }
+    *target->value = *value;
+  }
+  const PasswordCheck check = PasswordGate(loaded.contents.settings.managerPassword, masterCode()).check(password->second);
+  if (!check.accepted) {
+    err << "tolvarin settings set: " << check.message << '\n';
+    return kRefused;
+  }
+  if (const auto error = writeSettingsFile(path, settings, loaded.contents.totals)) {
+    err << "tolvarin settings set: " << *error << '\n';
+    return kRefused;
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
+int runSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || (args.front() != "show" && args.front() != "set")) {
+    err << "tolvarin settings: say show or set\n";
+    return kUsageError;
+  }
+  const bool show = args.front() == "show";
+  const Arguments rest(args.begin() + 1, args.end());
+  const ParsedCommandLine parsed =
+      show ? parseCommandLine(rest, {"settings"}) : parseCommandLine(rest, {"settings", "password"});
+  if (!parsed.commandLine) {
+    err << "tolvarin settings " << args.front() << ": " << parsed.error << '\n';
+    return kUsageError;
+  }
+  return show ? showSettings(*parsed.commandLine, out, err) : setSettings(*parsed.commandLine, err);
+}
+
+}  // namespace tolvarin::cli

@@ -1,0 +1,21 @@
+#pragma once
+// Where the engine sends its output. The key pad window implements it with the tape
+// window, the display, the subtotal field, the error sound and a message box.
+#include <string_view>
+
+namespace tolvarin {
+
+class RegisterSink {
+ public:
+  virtual ~RegisterSink() = default;
+
+  virtual void printLine(std::string_view line) = 0;
+  // Empties the tape text ("Clear" then prints one empty line).
+  virtual void clearTape() = 0;
+  virtual void setDisplay(std::string_view text) = 0;
+  virtual void setSubtotal(std::string_view text) = 0;
+  virtual void errorSignal() = 0;
+  virtual void showMessage(std::string_view text) = 0;
+};
+
+}  // namespace tolvarin
