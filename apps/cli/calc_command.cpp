@@ -1,12 +1,176 @@
-#include "apps/cli/commands.h"
+#include "apps/cli/calc_command.h"
 
+#include <chrono>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "financial/calculator_inputs.h"
+#include "financial/catalogue.h"
+#include "financial/report_text.h"
 
 namespace zentivo::cli {
+namespace {
 
-int runCalcCommand(const Arguments&, std::ostream&, std::ostream& err) {
-  err << "zentivo: the calc command is not available yet\n";
+namespace fin = zentivo::financial;
+
+constexpr const char* kUsage =
+    "usage: zentivo calc --list\n"
+    "       zentivo calc --list ID\n"
+    "       zentivo calc ID [field=value ...] [--compounding NAME] [--series NAME] [--GROUP NAME] [--save FILE]\n";
+
+int usageError(std::ostream& err, const std::string& message) {
+  err << "zentivo calc: " << message << "\n";
   return kUsageError;
+}
+
+fin::CalendarDate today() {
+  const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day date{now};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+std::string joinedOptions(const fin::ChoiceGroup& group) {
+  std::string text;
+  for (const auto& option : group.options) {
+    if (!text.empty()) text += '|';
+    text += option.listText;
+  }
+  return text;
+}
+
+int listCalculators(std::ostream& out) {
+  for (const auto& calculator : fin::allCalculators()) out << calculator.id << '\t' << calculator.caption << '\n';
+  return 0;
+}
+
+int describeCalculator(const fin::CalculatorDescription& calculator, std::ostream& out) {
+  for (const auto& field : calculator.fields) out << "field\t" << field.id << '\t' << field.label << '\n';
+  for (const auto& group : calculator.choiceGroups) {
+    out << "choice\t" << group.id << '\t' << joinedOptions(group) << '\n';
+  }
+  return 0;
+}
+
+// What the command line asks of one calculation.
+struct Request {
+  std::vector<std::pair<std::string, std::string>> fields;   // id, text
+  std::vector<std::pair<std::string, std::string>> choices;  // group, option
+  std::optional<std::string> savePath;
+};
+
+// Parses everything after the calculator id; an error text when it cannot.
+std::variant<Request, std::string> parseRequest(const Arguments& args) {
+  Request request;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    if (arg.rfind("--", 0) == 0) {
+      std::string name = arg.substr(2);
+      std::string value;
+      if (const auto equals = name.find('='); equals != std::string::npos) {
+        value = name.substr(equals + 1);
+        name.resize(equals);
+      } else if (k + 1 < args.size()) {
+        value = args[++k];
+      } else {
+        return "option --" + name + " needs a value";
+      }
+      if (name == "save") request.savePath = value;
+      else request.choices.emplace_back(name, value);
+      continue;
+    }
+    const auto equals = arg.find('=');
+    if (equals == std::string::npos || equals == 0) return "expected field=value, got \"" + arg + "\"";
+    request.fields.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
+  }
+  return request;
+}
+
+int runCalculation(const fin::CalculatorDescription& calculator, const Request& request, std::ostream& out,
+                   std::ostream& err, const fin::PdfWriter& pdfWriter) {
+  auto texts = fin::initialFieldTexts(calculator, today());
+  auto choices = fin::initialChoices(calculator);
+  for (const auto& [id, text] : request.fields) {
+    const auto field = fin::findField(calculator, id);
+    if (!field) return usageError(err, "unknown field \"" + id + "\" of " + calculator.id + " (see zentivo calc --list " + calculator.id + ")");
+    if (calculator.fields[*field].kind == fin::FieldKind::Date && !fin::parseDate(text)) {
+      return usageError(err, "field \"" + id + "\" needs a date as YYYY-MM-DD or YYYY/MM/DD, got \"" + text + "\"");
+    }
+    texts[*field] = text;
+  }
+  for (const auto& [groupId, name] : request.choices) {
+    const auto group = fin::findChoiceGroup(calculator, groupId);
+    if (!group) return usageError(err, "unknown option --" + groupId + " for " + calculator.id);
+    const auto& choiceGroup = calculator.choiceGroups[*group];
+    const auto option = fin::findOption(choiceGroup, name);
+    if (!option) {
+      return usageError(err, "unknown " + groupId + " \"" + name + "\"; choose one of " + joinedOptions(choiceGroup));
+    }
+    fin::selectChoice(calculator, choices, *group, static_cast<int>(*option));
+  }
+  for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
+    const auto option = static_cast<std::size_t>(choices[g]);
+    if (!fin::isOptionEnabled(calculator, choices, g, option)) {
+      return usageError(err, calculator.choiceGroups[g].id + " \"" + calculator.choiceGroups[g].options[option].listText +
+                                 "\" is not available with the other choices");
+    }
+  }
+
+  if (request.savePath && fin::formatForPath(*request.savePath) == fin::ReportFormat::Pdf && !pdfWriter) {
+    return usageError(err, "saving as PDF needs the window build of zentivo");
+  }
+
+  const fin::Outcome outcome = fin::calculate(calculator, texts, choices);
+  if (const auto* refusal = std::get_if<fin::Refusal>(&outcome)) {
+    err << refusal->message << "\n";
+    return 1;
+  }
+  const auto& calculation = std::get<fin::Calculation>(outcome);
+  const fin::HistoryRecord record{fin::readInputs(calculator, texts, choices), calculation};
+  const auto shownTexts = fin::withFilledFields(texts, calculation);
+  const fin::ReportSource source{record, shownTexts};
+  out << fin::saveReportText(calculator, source, fin::kPrintLineEnd);
+
+  if (!request.savePath) return 0;
+  const fin::SaveResult saved = fin::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
+  if (!saved.saved) {
+    err << saved.message << (saved.message.empty() || saved.message.back() != '\n' ? "\n" : "");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const financial::PdfWriter& pdfWriter) {
+  if (args.empty()) {
+    err << kUsage;
+    return kUsageError;
+  }
+  if (args[0] == "--list") {
+    if (args.size() == 1) return listCalculators(out);
+    if (args.size() > 2) return usageError(err, "--list takes at most one calculator id");
+    const auto calculator = fin::findCalculator(args[1]);
+    if (!calculator) return usageError(err, "unknown calculator \"" + args[1] + "\" (see zentivo calc --list)");
+    return describeCalculator(*calculator, out);
+  }
+  if (args[0].rfind("--", 0) == 0) {
+    err << kUsage;
+    return kUsageError;
+  }
+  const auto calculator = fin::findCalculator(args[0]);
+  if (!calculator) return usageError(err, "unknown calculator \"" + args[0] + "\" (see zentivo calc --list)");
+  auto request = parseRequest(args);
+  if (const auto* error = std::get_if<std::string>(&request)) return usageError(err, *error);
+  return runCalculation(*calculator, std::get<Request>(request), out, err, pdfWriter);
+}
+
+int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  return runCalcCommand(args, out, err, nullptr);
 }
 
 }  // namespace zentivo::cli

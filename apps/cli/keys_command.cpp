@@ -1,7 +1,9 @@
-// zentivo keys: runs key tokens through the calculator engine and prints the tape.
+// zentivo keys: runs key tokens through the calculator engine and its scientific keypad
+// and prints the tape.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -9,6 +11,9 @@
 
 #include "apps/cli/commands.h"
 #include "core/engine.h"
+#include "scientific/scientific_key.h"
+#include "scientific/scientific_keypad.h"
+#include "settings/profile_settings.h"
 
 namespace zentivo::cli {
 namespace {
@@ -17,7 +22,7 @@ using core::Key;
 
 constexpr std::string_view kUsage =
     "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
-    "[--numbering] [--average] TOKEN...";
+    "[--numbering] [--average] [--seed N] TOKEN...";
 
 struct SymbolKey {
   std::string_view symbol;
@@ -81,11 +86,15 @@ std::optional<std::vector<Key>> numberKeys(std::string_view token) {
   return keys;
 }
 
-std::optional<std::vector<Key>> tokenKeys(std::string_view token) {
-  if (auto digits = numberKeys(token)) return digits;
+// One press: a key of the engine or of the scientific keypad.
+using Press = std::variant<Key, scientific::ScientificCommand>;
+
+std::optional<std::vector<Press>> tokenPresses(std::string_view token) {
+  if (auto digits = numberKeys(token)) return std::vector<Press>(digits->begin(), digits->end());
   for (const auto& symbol : kSymbolKeys)
-    if (symbol.symbol == token) return std::vector<Key>{symbol.key};
-  if (auto key = core::keyFromName(token)) return std::vector<Key>{*key};
+    if (symbol.symbol == token) return std::vector<Press>{symbol.key};
+  if (auto key = core::keyFromName(token)) return std::vector<Press>{*key};
+  if (auto command = scientific::scientificCommandFromName(token)) return std::vector<Press>{*command};
   return std::nullopt;
 }
 
@@ -97,14 +106,36 @@ std::optional<int> smallNumber(std::string_view text, int highest) {
   return value;
 }
 
+std::optional<std::uint32_t> seedNumber(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The options the window would start with, from the suite directory's settings files.
+core::EngineSettings suiteEngineSettings() {
+  const settings::ProfileSettings profile = settings::loadProfile();
+  core::EngineSettings engineSettings;
+  // Values the engine does not know start as the defaults.
+  engineSettings.emulation = static_cast<core::EmulationMode>(std::clamp(profile.emulation, 0, 2));
+  engineSettings.percentMode = std::clamp(profile.percentMode, 0, 4);
+  engineSettings.precisionCode = profile.decimal;
+  engineSettings.readback = profile.readBack != 0;
+  engineSettings.numbering = profile.lineNumbers != 0;
+  engineSettings.average = profile.average != 0;
+  return engineSettings;
+}
+
 struct KeysRun {
   core::EngineSettings settings;
-  std::vector<Key> keys;
+  std::optional<std::uint32_t> seed;  // none: a different random sequence every run
+  std::vector<Press> presses;
 };
 
 // Parses the whole command line first, so a bad word runs nothing.
-std::variant<KeysRun, std::string> parse(const Arguments& args) {
-  KeysRun run;
+std::variant<KeysRun, std::string> parse(const Arguments& args, const core::EngineSettings& defaults) {
+  KeysRun run{.settings = defaults, .seed = std::nullopt, .presses = {}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
     const auto optionValue = [&]() -> std::optional<std::string_view> {
@@ -127,10 +158,14 @@ std::variant<KeysRun, std::string> parse(const Arguments& args) {
       run.settings.numbering = true;
     } else if (word == "--average") {
       run.settings.average = true;
+    } else if (word == "--seed") {
+      const auto value = optionValue();
+      run.seed = value ? seedNumber(*value) : std::nullopt;
+      if (!run.seed) return "zentivo keys: --seed needs a number from 0 to 4294967295";
     } else if (word.starts_with("--")) {
       return "zentivo keys: unknown option '" + std::string(word) + "'";
-    } else if (auto keys = tokenKeys(word)) {
-      run.keys.insert(run.keys.end(), keys->begin(), keys->end());
+    } else if (auto presses = tokenPresses(word)) {
+      run.presses.insert(run.presses.end(), presses->begin(), presses->end());
     } else {
       return "zentivo keys: unknown token '" + std::string(word) + "'";
     }
@@ -149,7 +184,7 @@ std::string withoutCarriageReturns(std::string_view text) {
 }  // namespace
 
 int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  auto parsed = parse(args);
+  auto parsed = parse(args, suiteEngineSettings());
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     err << *error << '\n' << kUsage << '\n';
     return kUsageError;
@@ -158,7 +193,15 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
 
   StreamHost host(err);
   core::CalculatorEngine engine(host, run.settings);
-  for (Key key : run.keys) engine.press(key);
+  scientific::ScientificKeypad keypad(engine, host,
+                                      run.seed ? scientific::RandomNumbers(*run.seed)
+                                               : scientific::RandomNumbers::unpredictable());
+  for (const Press& press : run.presses) {
+    if (const auto* key = std::get_if<Key>(&press))
+      engine.press(*key);
+    else
+      keypad.press(std::get<scientific::ScientificCommand>(press));
+  }
 
   out << withoutCarriageReturns(engine.tape().text());
   out.flush();

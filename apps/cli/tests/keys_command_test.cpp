@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "apps/cli/commands.h"
+#include "settings/settings_files.h"
 #include "settings/suite_directory.h"
 
 namespace zentivo::cli {
@@ -137,6 +140,104 @@ TEST(KeysCommand, ThousandsOfKeysInOneRun) {
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.err.find("message: You cannot divide by zero!"), std::string::npos);
   EXPECT_NE(result.err.find("\ndisplay: "), std::string::npos);
+}
+
+TEST(KeysCommand, ScientificKeysAndTypedExpressions) {
+  struct Case {
+    Arguments args;
+    const char* display;
+  } cases[] = {
+      {{"(", "SIN", "3", "0", ")", ")"}, "0.5"},
+      {{"0.75", "FRAC"}, "3/4"},
+      {{"9", "SQRT", "+", "1", "="}, "4"},
+      {{"2", "X^Y", "10", "="}, "1,024"},
+      {{"5", "NCR", "2", "="}, "10"},
+      {{"5.7", "N!"}, "120"},
+      {{"RAD", "PI", "COS"}, "-1"},
+      {{"PI"}, "3.1415926535897931"},
+      {{"CONST:60400"}, "86,400.0000"},
+      {{"F-E", "2", "+", "3", "="}, "5.000000e+00"},
+      // Outside typing mode REG:A stores the display; inside, it types the value.
+      {{"5", "REG:A", "C", "(", "REG:A", "*", "2", ")"}, "10"},
+      {{"7", "X", "C", "(", "X", "+", "1", "="}, "8"},
+  };
+  for (const auto& c : cases) {
+    const Output result = runKeys(c.args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "display: " + std::string(c.display) + "\nmemory: \n") << c.args.front();
+  }
+}
+
+TEST(KeysCommand, TypedExpressionLeavesItsLineOnTheTape) {
+  const Output sum = runKeys({"(", "2", "+", "3", ")"});
+  EXPECT_EQ(sum.out, "(2+3) = 5. \n");
+  EXPECT_EQ(sum.err, "display: 5\nmemory: \n");
+
+  const Output failed = runKeys({"(", "1", "/", "0", ")"});
+  EXPECT_EQ(failed.out, "(1/0) \nMathematic error : Division by 0 \n");
+  EXPECT_EQ(failed.err, "display: 0\nmemory: \n");
+}
+
+TEST(KeysCommand, ReciprocalOfZeroShowsTheMessage) {
+  const Output result = runKeys({"0", "1/X"});
+  EXPECT_EQ(result.err, "message: You cannot divide by zero!\ndisplay: 0.\nmemory: \n");
+}
+
+TEST(KeysCommand, SeedMakesRandomNumbersRepeatable) {
+  const Arguments keys = {"--seed", "12345", "RAN", "RANGE:2", "RAN", "RANGE:3", "RAN"};
+  const Output first = runKeys(keys);
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.out, runKeys(keys).out);
+  EXPECT_EQ(first.out.size() - std::count(first.out.begin(), first.out.end(), '\n') > 3, true) << first.out;
+}
+
+TEST(KeysCommand, BadSeedsAndScientificNamesRunNothing) {
+  for (const Arguments& args : {Arguments{"--seed"}, Arguments{"--seed", "-1", "RAN"}, Arguments{"--seed", "x"},
+                                Arguments{"--seed", "4294967296"}, Arguments{"REG:I"}, Arguments{"RANGE:4"},
+                                Arguments{"CONST:1"}, Arguments{"sin"}}) {
+    const Output result = runKeys(args);
+    EXPECT_EQ(result.status, kUsageError) << args.back();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.find("display:"), std::string::npos);
+  }
+}
+
+TEST(KeysCommand, EveryScientificNameIsAccepted) {
+  const Output result = runKeys({"SIN",   "COS",   "TAN",         "ASIN",   "ACOS",  "ATAN",   "LOG",  "LN",
+                                 "SQRT",  "ABS",   "CEIL",        "FLOOR",  "X^2",   "X^3",    "XSQRT3", "E^X",
+                                 "10^X",  "1/X",   "N!",          "X^Y",    "MOD",   "NPR",    "NCR",  "XSQRTY",
+                                 "PI",    "E",     "ANS",         "X",      "Y",     "REG:A",  "REG:H", "F-E",
+                                 "FRAC",  "RAN",   "RANGE:1",     "RANGE:2", "RANGE:3", "CONST:60000", "CONST:60406",
+                                 "DEG",   "RAD",   "GRAD",        "(",      ")",     "--seed", "1"});
+  EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST(KeysCommand, OptionsComeFromTheSuiteDirectoryUnlessGiven) {
+  ASSERT_TRUE(settings::ensureSuiteDirectory());
+  {
+    std::ofstream profile(settings::profilePath(), std::ios::binary);
+    profile << "[Options]\r\nEmulate=1\r\nPercent=4\r\n";
+    std::ofstream calculator(settings::calculatorSettingPath(), std::ios::binary);
+    calculator << "[Settings]\r\nDecimPrecision=3\r\n";
+  }
+  struct Case {
+    Arguments args;
+    const char* display;
+  } cases[] = {
+      {{"1", "/", "3", "*", "3", "="}, "0.99"},
+      {{"--precision", "0", "1", "/", "3", "*", "3", "="}, "0.999999"},
+      // Adding machine from the profile: the sign belongs to the number.
+      {{"10", "+", "2", "-", "="}, "8.00"},
+      {{"--mode", "calculator", "10", "+", "2", "-", "="}, "12.00"},
+      // Percent mode 4 from the profile: x + y% of x.
+      {{"--precision", "0", "--mode", "calculator", "200", "+", "5", "%", "="}, "210"},
+  };
+  for (const auto& c : cases) {
+    const Output result = runKeys(c.args);
+    EXPECT_EQ(result.err, "display: " + std::string(c.display) + "\nmemory: \n") << c.args.front();
+  }
+  std::filesystem::remove(settings::profilePath());
+  std::filesystem::remove(settings::calculatorSettingPath());
 }
 
 }  // namespace

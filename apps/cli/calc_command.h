@@ -1,0 +1,14 @@
+#pragma once
+// `zentivo calc`: the financial calculators from the command line.
+#include <iosfwd>
+
+#include "apps/cli/commands.h"
+#include "financial/report_save.h"
+
+namespace zentivo::cli {
+
+// As runCalcCommand, with the window layer's PDF writer for `--save FILE.pdf`.
+int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err,
+                   const financial::PdfWriter& pdfWriter);
+
+}  // namespace zentivo::cli

@@ -1,0 +1,130 @@
+#include "financial/calculator_inputs.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "financial/printf_format.h"
+#include "financial/text_number.h"
+
+namespace zentivo::financial {
+namespace {
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+double readField(const InputField& field, std::string_view text) {
+  switch (field.kind) {
+    case FieldKind::Count:
+    case FieldKind::Flag:
+      return readCount(text);
+    case FieldKind::Date: {
+      const auto date = parseDate(text);
+      return date ? static_cast<double>(dayNumber(*date)) : 0.0;
+    }
+    case FieldKind::Amount:
+    case FieldKind::Rate:
+      break;
+  }
+  return readAmount(text);
+}
+
+}  // namespace
+
+std::vector<std::string> initialFieldTexts(const CalculatorDescription& calculator, const CalendarDate& today) {
+  std::vector<std::string> texts;
+  for (const auto& field : calculator.fields) {
+    texts.push_back(field.kind == FieldKind::Date && field.initialText.empty() ? formatDate(today) : field.initialText);
+  }
+  return texts;
+}
+
+std::vector<int> initialChoices(const CalculatorDescription& calculator) {
+  std::vector<int> choices;
+  for (const auto& group : calculator.choiceGroups) choices.push_back(group.initialIndex);
+  return choices;
+}
+
+CalculationInputs readInputs(const CalculatorDescription& calculator, const std::vector<std::string>& fieldTexts,
+                             const std::vector<int>& choices, const std::vector<double>& keptList) {
+  CalculationInputs inputs;
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    inputs.values.push_back(f < fieldTexts.size() ? readField(calculator.fields[f], fieldTexts[f]) : 0.0);
+  }
+  inputs.choices = choices;
+  inputs.choices.resize(calculator.choiceGroups.size(), 0);
+  if (calculator.keepsList) inputs.list = keptList;
+  return inputs;
+}
+
+Outcome calculate(const CalculatorDescription& calculator, const std::vector<std::string>& fieldTexts,
+                  const std::vector<int>& choices, const std::vector<double>& keptList) {
+  if (calculator.checkTexts != nullptr) {
+    if (auto refusal = calculator.checkTexts(fieldTexts)) return *refusal;
+  }
+  Outcome outcome = calculator.compute(readInputs(calculator, fieldTexts, choices, keptList));
+  if (auto* calculation = std::get_if<Calculation>(&outcome)) {
+    // Results the calculator did not word itself show with their display format.
+    for (std::size_t r = calculation->shown.size(); r < calculator.results.size() && r < calculation->results.size(); ++r) {
+      calculation->shown.push_back(formatText(calculator.results[r].displayFormat, {calculation->results[r]}));
+    }
+  }
+  return outcome;
+}
+
+std::vector<std::string> withFilledFields(std::vector<std::string> fieldTexts, const Calculation& calculation) {
+  for (const auto& [field, text] : calculation.filledFields) {
+    if (field < fieldTexts.size()) fieldTexts[field] = text;
+  }
+  return fieldTexts;
+}
+
+std::vector<std::string> fieldTextsOf(const CalculatorDescription& calculator, const CalculationInputs& inputs) {
+  std::vector<std::string> texts;
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    const auto& field = calculator.fields[f];
+    const double value = f < inputs.values.size() ? inputs.values[f] : 0.0;
+    if (field.kind == FieldKind::Date) {
+      texts.push_back(formatDate(dateFromDayNumber(static_cast<long long>(value))));
+    } else {
+      texts.push_back(formatText(field.displayFormat, {value}));
+    }
+  }
+  return texts;
+}
+
+std::optional<std::size_t> findField(const CalculatorDescription& calculator, std::string_view id) {
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    if (calculator.fields[f].id == id) return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> findChoiceGroup(const CalculatorDescription& calculator, std::string_view id) {
+  for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
+    if (calculator.choiceGroups[g].id == id) return g;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> findOption(const ChoiceGroup& group, std::string_view listText) {
+  for (std::size_t o = 0; o < group.options.size(); ++o) {
+    if (equalIgnoringCase(group.options[o].listText, listText)) return o;
+  }
+  return std::nullopt;
+}
+
+void selectChoice(const CalculatorDescription& calculator, std::vector<int>& choices, std::size_t group, int option) {
+  choices.resize(calculator.choiceGroups.size(), 0);
+  choices.at(group) = option;
+  if (calculator.afterChoiceChange != nullptr) calculator.afterChoiceChange(choices, group);
+}
+
+bool isOptionEnabled(const CalculatorDescription& calculator, const std::vector<int>& choices, std::size_t group,
+                     std::size_t option) {
+  return calculator.optionEnabled == nullptr || calculator.optionEnabled(choices, group, option);
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,33 @@
+#pragma once
+// Short constructors for the usual kinds of input field.
+#include <string>
+
+#include "financial/calculator.h"
+
+namespace zentivo::financial {
+
+inline InputField amountField(std::string id, std::string label, std::string initial = "") {
+  return {std::move(id), std::move(label), FieldKind::Amount, "%.2f", std::move(initial)};
+}
+inline InputField rateField(std::string id, std::string label, std::string initial = "") {
+  return {std::move(id), std::move(label), FieldKind::Rate, "%.4f", std::move(initial)};
+}
+inline InputField countField(std::string id, std::string label, std::string initial = "") {
+  return {std::move(id), std::move(label), FieldKind::Count, "%d", std::move(initial)};
+}
+// An empty initial text means today's date.
+inline InputField dateField(std::string id, std::string label) {
+  return {std::move(id), std::move(label), FieldKind::Date, "", ""};
+}
+
+// A check box; its text is "1" when checked.
+inline InputField flagField(std::string id, std::string label) {
+  return {std::move(id), std::move(label), FieldKind::Flag, "%d", "0"};
+}
+
+// One result shown with its format and reported as label, value, line end.
+inline ResultField resultField(std::string id, std::string label, std::string displayFormat, std::string reportFormat) {
+  return {std::move(id), std::move(label), std::move(displayFormat), std::move(reportFormat)};
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,24 @@
+#pragma once
+// What the four investment calculators share: their closing schedule lines.
+#include <string>
+#include <vector>
+
+#include "financial/calculator.h"
+#include "financial/growth_schedule.h"
+
+namespace zentivo::financial {
+
+inline constexpr const char* kFutureValueLine = "The future value of this investment is       ";
+inline constexpr const char* kInterestLine = "Amount of Interest";
+inline constexpr const char* kInvestmentTimeLine = "Total Investment time is    ";
+inline constexpr const char* kGrowthHeading = "%s%56s%48s";
+
+// The lines after the rows: the future value, the interest, then the
+// calculator's own last line.
+std::vector<std::string> growthClosingLines(const GrowthSchedule& schedule, std::string lastLine);
+
+// Puts the schedule and its closing lines into the calculation.
+void attachGrowthSchedule(Calculation& calculation, GrowthSchedule schedule, const std::vector<std::string>& closing,
+                          const std::string& sheetName);
+
+}  // namespace zentivo::financial

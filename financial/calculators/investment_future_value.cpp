@@ -1,0 +1,48 @@
+// "Future Value of an Investment": the value grown period by period.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/calculators/investment_common.h"
+#include "financial/printf_format.h"
+#include "financial/report_text.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kPresentValue, kPeriods, kRate, kMonths, kStart };
+constexpr const char* kSheet = "FutureValueOfInvestment";
+
+Outcome compute(const CalculationInputs& in) {
+  const int periods = in.count(kPeriods);
+  const int months = in.count(kMonths);
+  GrowthSchedule schedule =
+      buildGrowthSchedule(in.number(kPresentValue), periods, in.number(kRate), months, in.date(kStart), kGrowthHeading);
+  const double totalMonths = static_cast<double>(periods) * months;
+  const auto closing =
+      growthClosingLines(schedule, formatText("%s %24d %s", {kInvestmentTimeLine, totalMonths, "months"}));
+  Calculation calculation;
+  calculation.results = {schedule.finalValue};
+  attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription investmentFutureValueCalculator() {
+  CalculatorDescription calculator;
+  calculator.id = "investment-future-value";
+  calculator.caption = "Future Value of an Investment";
+  calculator.calculateCaption = "Calculate Future Value";
+  calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
+                       countField("periods", "Number of Periods in Investment:"),
+                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       dateField("start", "Start time:")};
+  calculator.results = {resultField("future-value", kFutureValueLine, "%.2f", "%s%.2f%s")};
+  calculator.compute = compute;
+  calculator.printText = scheduleReportText;
+  calculator.hasSchedule = true;
+  calculator.worksheetName = kSheet;
+  calculator.windowWidth = WindowWidth::TwoThirds;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

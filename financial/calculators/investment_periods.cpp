@@ -1,0 +1,60 @@
+// "Periods to Reach Future Value of an Investment": whole periods needed.
+#include <climits>
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/calculators/investment_common.h"
+#include "financial/printf_format.h"
+#include "financial/report_text.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kPresentValue, kFutureValue, kRate, kMonths, kStart };
+constexpr const char* kSheet = "FutureValueOfInvestment";
+
+// The count is rounded up to a whole period; NaN or infinite stays as it is.
+double periodsNeeded(double presentValue, double futureValue, double rate, int months) {
+  const double x = std::log(futureValue / presentValue) / std::log(1.0 + months * rate / 1200.0);
+  if (!std::isfinite(x) || std::fabs(x) > INT_MAX) return x;
+  double periods = std::trunc(x);
+  if (x > periods) periods += 1;
+  return periods;
+}
+
+Outcome compute(const CalculationInputs& in) {
+  const int months = in.count(kMonths);
+  const double periods = periodsNeeded(in.number(kPresentValue), in.number(kFutureValue), in.number(kRate), months);
+  GrowthSchedule schedule = buildGrowthSchedule(in.number(kPresentValue), std::isfinite(periods) ? periods : 0,
+                                                in.number(kRate), months, in.date(kStart), "%s%56s%47s");
+  const auto closing =
+      growthClosingLines(schedule, formatText("%s %26d %s", {kInvestmentTimeLine, periods * months, "months"}));
+  Calculation calculation;
+  calculation.results = {periods};
+  attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription investmentPeriodsCalculator() {
+  CalculatorDescription calculator;
+  calculator.id = "investment-periods";
+  calculator.caption = "Periods to Reach Future Value of an Investment";
+  calculator.calculateCaption = "Calculate Number of Periods";
+  calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
+                       amountField("future-value", "Future Value of your Investment:"),
+                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       dateField("start", "Start Time:")};
+  calculator.results = {
+      resultField("periods", "To reach this investment goal, the total number of periods is:", "%d", "%s %d%s")};
+  calculator.compute = compute;
+  calculator.printText = scheduleReportText;
+  calculator.hasSchedule = true;
+  calculator.worksheetName = kSheet;
+  calculator.windowWidth = WindowWidth::TwoThirds;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,51 @@
+// "Present Value of an Investment Required": the initial investment needed.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/calculators/investment_common.h"
+#include "financial/printf_format.h"
+#include "financial/report_text.h"
+#include "financial/rounding.h"
+#include "financial/tvm_formulas.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kFutureValue, kPeriods, kRate, kMonths, kStart };
+constexpr const char* kSheet = "InvestPresentValue";
+constexpr const char* kPresentValueLine = "The Initial Investment Required is";
+
+Outcome compute(const CalculationInputs& in) {
+  const int periods = in.count(kPeriods);
+  const int months = in.count(kMonths);
+  const double growth = investmentGrowthFactor(in.number(kRate), months);
+  const double presentValue = RoundToDecimals(in.number(kFutureValue) / repeatedPower(growth, periods), 2);
+  GrowthSchedule schedule =
+      buildGrowthSchedule(presentValue, periods, in.number(kRate), months, in.date(kStart), kGrowthHeading);
+  const auto closing = growthClosingLines(schedule, formatText("%s  %18.2f", {kPresentValueLine, presentValue}));
+  Calculation calculation;
+  calculation.results = {presentValue};
+  attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription investmentPresentValueCalculator() {
+  CalculatorDescription calculator;
+  calculator.id = "investment-present-value";
+  calculator.caption = "Present Value of an Investment Required";
+  calculator.calculateCaption = "Calculate Initial Investment";
+  calculator.fields = {amountField("future-value", "Future Value of Investment"),
+                       countField("periods", "Number of Periods in investment:"),
+                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       dateField("start", "Start Time:")};
+  calculator.results = {resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
+  calculator.compute = compute;
+  calculator.printText = scheduleReportText;
+  calculator.hasSchedule = true;
+  calculator.worksheetName = kSheet;
+  calculator.windowWidth = WindowWidth::TwoThirds;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,52 @@
+// "Interest Rate Required to Reach Future Value of an Investment".
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/calculators/investment_common.h"
+#include "financial/printf_format.h"
+#include "financial/report_text.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kPresentValue, kFutureValue, kPeriods, kMonths, kStart };
+constexpr const char* kSheet = "InvestRate";
+constexpr const char* kRateLine = "The annual interest rate(%) is ";
+
+Outcome compute(const CalculationInputs& in) {
+  const int periods = in.count(kPeriods);
+  const int months = in.count(kMonths);
+  const double rate = RoundToDecimals(
+      (std::pow(in.number(kFutureValue) / in.number(kPresentValue), 1.0 / periods) - 1.0) * 1200.0 / months, 2);
+  GrowthSchedule schedule =
+      buildGrowthSchedule(in.number(kPresentValue), periods, rate, months, in.date(kStart), kGrowthHeading);
+  const auto closing = growthClosingLines(schedule, formatText("%s  %22.2f", {kRateLine, rate}));
+  Calculation calculation;
+  calculation.results = {rate};
+  attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription investmentRateCalculator() {
+  CalculatorDescription calculator;
+  calculator.id = "investment-rate";
+  calculator.caption = "Interest Rate Required to Reach Future Value of an Investment";
+  calculator.calculateCaption = "Calculate Interest Rate";
+  calculator.fields = {amountField("present-value", "Investment's Present Value:"),
+                       amountField("future-value", "Investment's Desired Future Value:"),
+                       countField("periods", "Number of periods in investment:"),
+                       countField("months", "Months in each period:"), dateField("start", "Start Time:")};
+  calculator.results = {resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
+  calculator.compute = compute;
+  calculator.printText = scheduleReportText;
+  calculator.hasSchedule = true;
+  calculator.worksheetName = kSheet;
+  calculator.windowWidth = WindowWidth::TwoThirds;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

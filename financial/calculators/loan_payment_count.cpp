@@ -1,0 +1,76 @@
+// "Calculate Number of Loan Payments": how many full payments a loan takes.
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/loan_schedule.h"
+#include "financial/messages.h"
+#include "financial/printf_format.h"
+#include "financial/report_text.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kAmount, kPayment, kRate, kMonths, kStart };
+constexpr const char* kSheet = "NumberOfLoanPayments";
+constexpr const char* kCountLine = "Total number of payments are:";
+
+// Full payments: the growth of 1 at rate i stays within x = P / (P − i·A).
+// Without growth (a zero rate) the count is the plain quotient, where the
+// multiplying loop would never end.
+std::optional<long long> fullPayments(double amount, double payment, double i) {
+  const double x = payment / (payment - i * amount);
+  if (1.0 + i == 1.0) {
+    if (i == 0) return static_cast<long long>(std::floor(amount / payment));
+    return std::nullopt;
+  }
+  if (1.0 + i < 1.0) return x < 1.0 ? std::optional<long long>(-1) : std::nullopt;
+  double f = 1.0;
+  long long c = 0;
+  while (f <= x) {
+    f *= 1.0 + i;
+    ++c;
+  }
+  return c - 1;
+}
+
+Outcome compute(const CalculationInputs& in) {
+  const double amount = in.number(kAmount);
+  const double payment = in.number(kPayment);
+  const double rate = in.number(kRate);
+  const int months = in.count(kMonths);
+  const double i = months * rate / 1200.0;
+  if (payment <= i * amount) return Refusal{std::string(messages::kPaymentBelowInterest)};
+  const auto payments = fullPayments(amount, payment, i);
+  if (!payments) return Refusal{std::string(messages::kPaymentBelowInterest)};
+
+  Calculation calculation;
+  calculation.results = {static_cast<double>(*payments)};
+  const LoanScheduleInput schedule{amount, months * rate / 12.0, *payments, payment, in.date(kStart), months, "period"};
+  LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout("%s%26s%26s%26s%26s"), kSheet);
+  calculation.scheduleLines = std::move(built.lines);
+  calculation.scheduleLines.push_back(formatText("%s %16d", {kCountLine, *payments}));
+  calculation.worksheet = std::move(built.worksheet);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription loanPaymentCountCalculator() {
+  CalculatorDescription calculator;
+  calculator.id = "loan-payment-count";
+  calculator.caption = "Calculate Number of Loan Payments";
+  calculator.calculateCaption = "Click here to calculate number of loan payments";
+  calculator.fields = {amountField("amount", "Loan Amount:"), amountField("payment", "Payment:"),
+                       rateField("rate", "Annual interest rate:"), countField("months", "Months between payments:"),
+                       dateField("start", "Start Time:")};
+  calculator.results = {resultField("payments", kCountLine, "%d", "%s %d%s")};
+  calculator.compute = compute;
+  calculator.printText = scheduleReportText;
+  calculator.hasSchedule = true;
+  calculator.worksheetName = kSheet;
+  calculator.windowWidth = WindowWidth::TwoThirds;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

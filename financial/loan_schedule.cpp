@@ -1,0 +1,84 @@
+#include "financial/loan_schedule.h"
+
+#include "financial/printf_format.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+constexpr const char* kTotalPaymentsLabel = "Total Payments are          ";
+constexpr const char* kFinanceChargeLabel = "Total Finance Charge is          ";
+constexpr const char* kAmountLabel = "The amount of the loan is calculated as:  ";
+constexpr const char* kPaymentLabel = "The calculated payment is  ";
+constexpr const char* kEachPayment = " each payment";
+
+std::string cents(double value) { return formatText("%.2f", {value}); }
+
+}  // namespace
+
+LoanScheduleLayout paymentScheduleLayout() {
+  return {"%s%20s%30s%30s%30s", "%s%114.2f", "Total%26.2f%26.2f%26.2f", "%s%24.2f", "%s%24.2f", "%s%4.2f"};
+}
+
+LoanScheduleLayout amountScheduleLayout(const std::string& headingFormat) {
+  return {headingFormat, "%s%110.2f", "Total%26.2f%26.2f%26.2f ", "%s%30.2f", "%s%22.2f", "%s%.2f"};
+}
+
+LoanSchedule buildLoanSchedule(const LoanScheduleInput& input, const LoanScheduleLayout& layout,
+                               const std::string& sheetName) {
+  LoanSchedule schedule;
+  auto& lines = schedule.lines;
+  auto& sheet = schedule.worksheet;
+  sheet.sheetName = sheetName;
+  sheet.headers = {input.periodWord, "Payment", "Interest", "Principal", "Balance"};
+
+  const std::string startText = formatDate(input.start);
+  lines.push_back(formatText(layout.headingFormat, {input.periodWord, "Payment", "Interest", "Principal", "Balance"}));
+  lines.push_back(formatText(layout.openingFormat, {startText, RoundToDecimals(input.amount, 2)}));
+  sheet.rows.push_back({startText, "", "", "", cents(input.amount)});
+
+  double balance = RoundToDecimals(input.amount, 2);
+  const double pay = RoundToDecimals(input.payment, 2);
+  CalendarDate date = input.start;
+  for (long long k = 1; k <= input.payments; ++k) {
+    const double interest = RoundToDecimals(balance * input.ratePerPeriodPercent * 0.01, 2);
+    double principal = 0;
+    double paid = 0;
+    if (k < input.payments) {
+      principal = pay - interest;
+      balance -= principal;
+      paid = pay;
+    } else {
+      principal = balance;
+      paid = interest + balance;
+      balance = 0;
+    }
+    schedule.totalPaid += paid;
+    schedule.totalInterest += interest;
+    schedule.totalPrincipal += principal;
+    date = addMonths(date, input.monthStep);
+    lines.push_back(formatText("%04d/%02d/%02d%18.2f%26.2f%26.2f%26.2f",
+                               {date.year, date.month, date.day, paid, interest, principal, balance}));
+    sheet.rows.push_back({formatText("%04d/%02d/%02d", {date.year, date.month, date.day}), cents(paid),
+                          cents(interest), cents(principal), cents(balance)});
+  }
+
+  lines.push_back(formatText(layout.totalsFormat, {schedule.totalPaid, schedule.totalInterest, schedule.totalPrincipal}));
+  lines.push_back(" ");
+  lines.push_back(formatText(layout.totalPaymentsFormat, {kTotalPaymentsLabel, schedule.totalPaid}));
+  lines.push_back(formatText(layout.financeChargeFormat, {kFinanceChargeLabel, schedule.totalInterest}));
+  lines.push_back(formatText(layout.amountFormat, {kAmountLabel, input.amount}));
+  lines.push_back(formatText("%s%.2f %s", {kPaymentLabel, pay, kEachPayment}));
+
+  sheet.rows.push_back({"Total:", cents(schedule.totalPaid), cents(schedule.totalInterest),
+                        cents(schedule.totalPrincipal), ""});
+  sheet.rows.push_back({"", "", "", "", ""});
+  const auto summaryRow = [](std::string text) { return std::vector<std::string>{std::move(text), "", "", "", ""}; };
+  sheet.rows.push_back(summaryRow(formatText("%s     %40.2f", {kTotalPaymentsLabel, schedule.totalPaid})));
+  sheet.rows.push_back(summaryRow(formatText("%s     %40.2f", {kFinanceChargeLabel, schedule.totalInterest})));
+  sheet.rows.push_back(summaryRow(formatText("%s      %4.2f", {kAmountLabel, input.amount})));
+  sheet.rows.push_back(summaryRow(formatText("%s        %26.2f %s", {kPaymentLabel, pay, kEachPayment})));
+  return schedule;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,65 @@
+#include "financial/report_text.h"
+
+#include "financial/printf_format.h"
+#include "financial/text_number.h"
+
+namespace zentivo::financial {
+
+std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += lineEnd;
+  }
+  return text;
+}
+
+std::string defaultReportText(const CalculatorDescription& calculator, const ReportSource& source,
+                              std::string_view lineEnd) {
+  std::string text = calculator.caption;
+  text += lineEnd;
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    const auto& field = calculator.fields[f];
+    const std::string fieldText = f < source.fieldTexts.size() ? source.fieldTexts[f] : std::string();
+    if (!field.reportFormat.empty()) {
+      const double value = field.kind == FieldKind::Amount || field.kind == FieldKind::Rate ? readAmount(fieldText)
+                                                                                             : readCount(fieldText);
+      text += formatText(field.reportFormat, {field.label, value, lineEnd});
+      continue;
+    }
+    text += field.label + field.reportSeparator + fieldText;
+    text += lineEnd;
+  }
+  const auto& choices = source.record.inputs.choices;
+  for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
+    const auto& group = calculator.choiceGroups[g];
+    if (!group.inReport || g >= choices.size()) continue;
+    const auto option = static_cast<std::size_t>(choices[g]);
+    if (option < group.options.size()) text += group.options[option].radioCaption;
+    text += lineEnd;
+  }
+  const auto& results = source.record.calculation.results;
+  for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
+    const auto& result = calculator.results[r];
+    text += formatText(result.reportFormat, {result.label, results[r], lineEnd});
+  }
+  return text;
+}
+
+std::string scheduleReportText(const CalculatorDescription&, const ReportSource& source, std::string_view lineEnd) {
+  return joinLines(source.record.calculation.scheduleLines, lineEnd);
+}
+
+std::string printReportText(const CalculatorDescription& calculator, const ReportSource& source) {
+  const ReportBuilder builder = calculator.printText != nullptr ? calculator.printText : defaultReportText;
+  return builder(calculator, source, kPrintLineEnd);
+}
+
+std::string saveReportText(const CalculatorDescription& calculator, const ReportSource& source,
+                           std::string_view lineEnd) {
+  ReportBuilder builder = calculator.saveText;
+  if (builder == nullptr) builder = calculator.printText != nullptr ? calculator.printText : defaultReportText;
+  return builder(calculator, source, lineEnd);
+}
+
+}  // namespace zentivo::financial

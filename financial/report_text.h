@@ -1,0 +1,30 @@
+#pragma once
+// Report texts of the calculators, as printed ("\n") or saved ("\r\n").
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "financial/calculator.h"
+
+namespace zentivo::financial {
+
+inline constexpr std::string_view kPrintLineEnd = "\n";
+inline constexpr std::string_view kSaveLineEnd = "\r\n";
+
+// Caption; each field's label, separator and text; the checked radio caption of
+// each reported group; each result with its report format.
+std::string defaultReportText(const CalculatorDescription& calculator, const ReportSource& source,
+                              std::string_view lineEnd);
+
+// The schedule list, each line followed by the line end.
+std::string scheduleReportText(const CalculatorDescription& calculator, const ReportSource& source,
+                               std::string_view lineEnd);
+
+std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+// The text Print hands to the printer and the text Save writes.
+std::string printReportText(const CalculatorDescription& calculator, const ReportSource& source);
+std::string saveReportText(const CalculatorDescription& calculator, const ReportSource& source,
+                           std::string_view lineEnd = kSaveLineEnd);
+
+}  // namespace zentivo::financial

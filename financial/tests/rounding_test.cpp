@@ -1,0 +1,30 @@
+#include "financial/rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace zentivo::financial {
+namespace {
+
+struct RoundingCase {
+  double value;
+  int decimals;
+  double expected;
+};
+
+class RoundToDecimalsTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundToDecimalsTest, RoundsHalfUpAndTruncatesNegatives) {
+  const auto& c = GetParam();
+  EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.decimals), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToDecimalsTest,
+                         ::testing::Values(RoundingCase{2.345, 2, 2.35}, RoundingCase{-2.345, 2, -2.34},
+                                           RoundingCase{1.5, 0, 2.0}, RoundingCase{1.4, 0, 1.0},
+                                           RoundingCase{-1.9, 0, -1.0},  // negatives truncate
+                                           RoundingCase{10.47130689, 4, 10.4713},
+                                           RoundingCase{0.125, 2, 0.13}, RoundingCase{7.0, -3, 7.0},
+                                           RoundingCase{41210.7449, 2, 41210.74}));
+
+}  // namespace
+}  // namespace zentivo::financial

@@ -1,0 +1,62 @@
+#include "financial/state_record.h"
+
+#include <gtest/gtest.h>
+
+#include "financial/catalogue.h"
+
+namespace zentivo::financial {
+namespace {
+
+CalculationInputs sampleInputs(const CalculatorDescription& calculator) {
+  CalculationInputs inputs;
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    const bool whole = calculator.fields[f].kind != FieldKind::Amount && calculator.fields[f].kind != FieldKind::Rate;
+    const double date = static_cast<double>(dayNumber(CalendarDate{2026, 1, 31}));
+    inputs.values.push_back(calculator.fields[f].kind == FieldKind::Date ? date
+                            : whole                                      ? 12.0 + static_cast<double>(f)
+                                                                         : 1000.25 + static_cast<double>(f));
+  }
+  for (const auto& group : calculator.choiceGroups) inputs.choices.push_back(static_cast<int>(group.options.size()) - 1);
+  return inputs;
+}
+
+TEST(StateRecordTest, EveryCalculatorRoundTripsItsLastInputsWithinItsSlot) {
+  for (const auto& calculator : allCalculators()) {
+    const CalculationInputs inputs = sampleInputs(calculator);
+    const auto record = encodeLastInputs(calculator, inputs);
+    EXPECT_EQ(record.size(), lastInputsRecordSize(calculator)) << calculator.id;
+    EXPECT_LE(record.size(), kLastInputsRecordLimit) << calculator.id;
+    const auto decoded = decodeLastInputs(calculator, record);
+    ASSERT_TRUE(decoded) << calculator.id;
+    EXPECT_EQ(decoded->values, inputs.values) << calculator.id;
+    EXPECT_EQ(decoded->choices, inputs.choices) << calculator.id;
+  }
+}
+
+TEST(StateRecordTest, LayoutPutsDoublesFirstThenIntegersThenChoices) {
+  const auto calculator = *findCalculator("loan-payment");
+  const auto record = encodeLastInputs(calculator, sampleInputs(calculator));
+  // amount, rate; length, year, month, day; frequency, unit.
+  ASSERT_EQ(record.size(), 2u * 8u + 4u * 4u + 2u * 4u);
+  EXPECT_EQ(record[16], 14);                    // length
+  EXPECT_EQ(record[20] | (record[21] << 8), 2026);  // year
+  EXPECT_EQ(record[24], 1);                     // month
+  EXPECT_EQ(record[28], 31);                    // day
+  EXPECT_EQ(record[32], 4);                     // "Each Period"
+}
+
+TEST(StateRecordTest, UnwrittenDamagedOrWrongSizedRecordsAreNotTakenAsTheyAre) {
+  const auto calculator = *findCalculator("loan-payment");
+  std::vector<std::uint8_t> record(lastInputsRecordSize(calculator), 0);
+  EXPECT_FALSE(decodeLastInputs(calculator, record));
+  std::fill(record.begin(), record.end(), 0xFF);
+  const auto decoded = decodeLastInputs(calculator, record);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->choices[0], calculator.choiceGroups[0].initialIndex);
+  EXPECT_EQ(dateFromDayNumber(static_cast<long long>(decoded->values[3])), CalendarDate{});
+  record.pop_back();
+  EXPECT_FALSE(decodeLastInputs(calculator, record));
+}
+
+}  // namespace
+}  // namespace zentivo::financial
