@@ -24,6 +24,9 @@ inline constexpr std::string_view kInformationMissing =
     "correct.\n\nNote: Enter numbers without any punctuation or symbols. For example, if you wanted to enter "
     "$1,000,000.00, please DON'T enter it like that. You should enter it as:  1000000.00";
 inline constexpr std::string_view kCalculateBeforePrinting = "Calculate loan payment before printing";
+inline constexpr std::string_view kScheduleTooLong =
+    "The schedule would have more than 65535 rows. Could you please check your values and press 'Calculate' "
+    "again.";
 inline constexpr std::string_view kPaymentBelowInterest = "The payment is lower than the interest of the amount";
 
 }  // namespace zentivo::financial::messages

@@ -4,6 +4,7 @@
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -14,6 +15,7 @@ constexpr const char* kSheet = "FutureValueOfInvestment";
 Outcome compute(const CalculationInputs& in) {
   const int periods = in.count(kPeriods);
   const int months = in.count(kMonths);
+  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
   GrowthSchedule schedule =
       buildGrowthSchedule(in.number(kPresentValue), periods, in.number(kRate), months, in.date(kStart), kGrowthHeading);
   const double totalMonths = static_cast<double>(periods) * months;

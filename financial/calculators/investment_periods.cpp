@@ -7,6 +7,7 @@
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -26,6 +27,7 @@ double periodsNeeded(double presentValue, double futureValue, double rate, int m
 Outcome compute(const CalculationInputs& in) {
   const int months = in.count(kMonths);
   const double periods = periodsNeeded(in.number(kPresentValue), in.number(kFutureValue), in.number(kRate), months);
+  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
   GrowthSchedule schedule = buildGrowthSchedule(in.number(kPresentValue), std::isfinite(periods) ? periods : 0,
                                                 in.number(kRate), months, in.date(kStart), "%s%56s%47s");
   const auto closing =

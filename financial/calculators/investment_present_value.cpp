@@ -6,6 +6,7 @@
 #include "financial/report_text.h"
 #include "financial/rounding.h"
 #include "financial/tvm_formulas.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kPresentValueLine = "The Initial Investment Required is";
 Outcome compute(const CalculationInputs& in) {
   const int periods = in.count(kPeriods);
   const int months = in.count(kMonths);
+  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
   const double growth = investmentGrowthFactor(in.number(kRate), months);
   const double presentValue = RoundToDecimals(in.number(kFutureValue) / repeatedPower(growth, periods), 2);
   GrowthSchedule schedule =

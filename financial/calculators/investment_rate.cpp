@@ -7,6 +7,7 @@
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
 #include "financial/rounding.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -18,6 +19,7 @@ constexpr const char* kRateLine = "The annual interest rate(%) is ";
 Outcome compute(const CalculationInputs& in) {
   const int periods = in.count(kPeriods);
   const int months = in.count(kMonths);
+  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
   const double rate = RoundToDecimals(
       (std::pow(in.number(kFutureValue) / in.number(kPresentValue), 1.0 / periods) - 1.0) * 1200.0 / months, 2);
   GrowthSchedule schedule =

@@ -5,6 +5,7 @@
 #include "financial/report_text.h"
 #include "financial/rounding.h"
 #include "financial/tvm_formulas.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -16,6 +17,7 @@ Outcome compute(const CalculationInputs& in) {
   const double payment = in.number(kPayment);
   const int payments = in.count(kPayments);
   const int months = in.count(kMonths);
+  if (auto refusal = refuseLongSchedule(payments)) return *refusal;
   const double rate = in.number(kRate);
   const double periodRate = months * rate / 1200.0;
   const double q = repeatedPower(1.0 + periodRate, payments);

@@ -8,6 +8,7 @@
 #include "financial/report_text.h"
 #include "financial/text_number.h"
 #include "financial/tvm_formulas.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -72,6 +73,7 @@ Outcome compute(const CalculationInputs& in) {
   const Frequency& frequency = frequencyOf(in);
   const double ratePerPayment = rate * frequency.rateFactor;
   const long long payments = paymentCount(frequency, length, in.choice(kUnit));
+  if (auto refusal = refuseLongSchedule(static_cast<double>(payments))) return *refusal;
   const double payment = annuityPayment(amount, ratePerPayment / 100.0, payments);
 
   Calculation calculation;

@@ -7,6 +7,7 @@
 #include "financial/messages.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
+#include "financial/schedule_limit.h"
 
 namespace zentivo::financial {
 namespace {
@@ -43,6 +44,7 @@ Outcome compute(const CalculationInputs& in) {
   if (payment <= i * amount) return Refusal{std::string(messages::kPaymentBelowInterest)};
   const auto payments = fullPayments(amount, payment, i);
   if (!payments) return Refusal{std::string(messages::kPaymentBelowInterest)};
+  if (auto refusal = refuseLongSchedule(static_cast<double>(*payments))) return *refusal;
 
   Calculation calculation;
   calculation.results = {static_cast<double>(*payments)};

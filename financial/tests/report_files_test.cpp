@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "financial/tests/test_home.h"
+
 namespace zentivo::financial {
 namespace {
 
-std::filesystem::path testHome() { return std::filesystem::path(std::getenv("ZENTIVO_HOME")); }
+using zentivo::financial::testing::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "financial/tests/test_home.h"
+
 #include "financial/tests/calculator_runner.h"
 
 namespace zentivo::financial {
@@ -14,7 +16,7 @@ namespace {
 
 using testing::runCalculator;
 
-std::filesystem::path testHome() { return std::filesystem::path(std::getenv("ZENTIVO_HOME")); }
+using zentivo::financial::testing::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

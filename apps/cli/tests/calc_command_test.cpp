@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "financial/tests/test_home.h"
+
 namespace zentivo::cli {
 namespace {
 
@@ -23,7 +25,7 @@ Result calc(const Arguments& args, const financial::PdfWriter& pdf = nullptr) {
   return {status, out.str(), err.str()};
 }
 
-std::filesystem::path testHome() { return std::filesystem::path(std::getenv("ZENTIVO_HOME")); }
+using zentivo::financial::testing::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
