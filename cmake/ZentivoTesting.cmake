@@ -1,8 +1,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# A GoogleTest executable. Each test gets its own empty suite directory (ZENTIVO_HOME)
-# and runs Qt offscreen, so no test touches the user's files or needs a display.
+# A GoogleTest executable. Each test program gets its own empty suite directory
+# (ZENTIVO_HOME), so no test touches the user's files. Qt tests run offscreen: the test
+# command sets QT_QPA_PLATFORM, and the Qt test fixtures fall back to it when unset.
 function(zentivo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -11,6 +12,6 @@ function(zentivo_test name)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home})
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "ZENTIVO_HOME=${home};QT_QPA_PLATFORM=offscreen;ZENTIVO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZENTIVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "ZENTIVO_HOME=${home}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
