@@ -5,8 +5,23 @@
 #include <string_view>
 
 #ifdef ZENTIVO_HAS_WINDOW
+#include "apps/cli/calc_command.h"
 #include "ui/application.h"
+#include "ui/financial/report_printing.h"
 #endif
+
+namespace {
+
+int runCalc(const zentivo::cli::Arguments& args) {
+#ifdef ZENTIVO_HAS_WINDOW
+  // The window build can also write a report's printed pages as a PDF file.
+  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr, zentivo::ui::financial::writeReportPdf);
+#else
+  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
@@ -14,7 +29,7 @@ int main(int argc, char** argv) {
     const zentivo::cli::Arguments args(argv + 2, argv + argc);
     if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
-    if (command == "calc") return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
+    if (command == "calc") return runCalc(args);
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);

@@ -1,0 +1,360 @@
+#include "ui/financial/calculator_dialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "financial/calculator_inputs.h"
+#include "financial/report_text.h"
+#include "ui/financial/report_printing.h"
+#include "ui/financial/report_saving.h"
+#include "ui/financial/schedule_dialog.h"
+#include "ui/financial/user_prompts.h"
+
+namespace zentivo::ui::financial {
+namespace {
+
+namespace domain = zentivo::financial;
+using domain::ReportFormat;
+
+constexpr const char* kDateFormat = "yyyy/MM/dd";
+
+// The hidden file-format radio group of every calculator, all four enabled.
+struct FormatButton {
+  const char* caption;
+  const char* objectName;
+  ReportFormat format;
+};
+constexpr FormatButton kFormatButtons[] = {
+    {"Text .txt", "format-txt", ReportFormat::Text},
+    {"Excel .xls", "format-xls", ReportFormat::Excel},
+    {"PDF .pdf", "format-pdf", ReportFormat::Pdf},
+    {"Web .html", "format-html", ReportFormat::Html},
+};
+
+domain::CalendarDate today() {
+  const QDate date = QDate::currentDate();
+  return {date.year(), date.month(), date.day()};
+}
+
+// A schedule shows inside the wide dialogs; a narrow one opens it in its own window.
+bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
+  return calculator.hasSchedule && calculator.windowWidth == domain::WindowWidth::TwoThirds;
+}
+
+// A field the user cannot type into looks like one, as the results do.
+void setReadOnlyLook(QLineEdit* edit, bool readOnly) {
+  edit->setReadOnly(readOnly);
+  edit->setStyleSheet(readOnly ? QStringLiteral("QLineEdit { background: palette(window); }") : QString());
+}
+
+QPushButton* button(QWidget* parent, const char* caption, const char* objectName) {
+  auto* pushButton = new QPushButton(QString::fromUtf8(caption), parent);
+  pushButton->setObjectName(QString::fromLatin1(objectName));
+  pushButton->setAutoDefault(false);
+  return pushButton;
+}
+
+}  // namespace
+
+CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, domain::ResultHistory& history,
+                                     UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), calculator_(std::move(calculator)), history_(history), prompts_(prompts) {
+  setWindowTitle(QString::fromStdString(calculator_.caption));
+  choices_ = domain::initialChoices(calculator_);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  buildInputs(form);
+  layout->addLayout(form);
+  layout->addWidget(buildCalculateButton());
+  auto* results = new QFormLayout;
+  results->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  buildResults(results);
+  layout->addLayout(results);
+  if (showsScheduleInside(calculator_)) {
+    scheduleList_ = new QListWidget(this);
+    scheduleList_->setObjectName(QStringLiteral("schedule-list"));
+    scheduleList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The schedules' widest lines run to about 124 characters.
+    const int width = scheduleList_->fontMetrics().horizontalAdvance(QString(124, QLatin1Char('0'))) + 24;
+    scheduleList_->setMinimumSize(width, 260);
+    layout->addWidget(scheduleList_, 1);
+  }
+  layout->addLayout(buildButtonRows());
+  layout->addWidget(buildFormatChoice());
+
+  if (const auto* record = recordOnShow()) {
+    showRecord(*record);
+  } else {
+    setFieldTexts(domain::initialFieldTexts(calculator_, today()));
+    showChoices();
+  }
+  updateHistoryButtons();
+}
+
+void CCalculatorDialog::buildInputs(QFormLayout* form) {
+  for (const auto& field : calculator_.fields) {
+    QWidget* editor = nullptr;
+    if (field.kind == domain::FieldKind::Date) {
+      auto* dateEdit = new QDateEdit(this);
+      dateEdit->setDisplayFormat(QString::fromLatin1(kDateFormat));
+      dateEdit->setCalendarPopup(true);
+      editor = dateEdit;
+    } else {
+      editor = new QLineEdit(this);
+    }
+    editor->setObjectName(QString::fromStdString(field.id));
+    form->addRow(QString::fromStdString(field.label), editor);
+    fieldEditors_.push_back(editor);
+  }
+  for (std::size_t g = 0; g < calculator_.choiceGroups.size(); ++g) {
+    const auto& group = calculator_.choiceGroups[g];
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromStdString(group.id));
+    for (const auto& option : group.options) list->addItem(QString::fromStdString(option.listText));
+    connect(list, &QComboBox::activated, this, [this, g](int option) { chooseOption(g, option); });
+    form->addRow(QString::fromStdString(group.label), list);
+    choiceLists_.push_back(list);
+  }
+}
+
+void CCalculatorDialog::buildResults(QFormLayout* form) {
+  for (const auto& result : calculator_.results) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString::fromStdString("result-" + result.id));
+    setReadOnlyLook(field, true);
+    resultFields_.push_back(field);
+    // A result without a label is shown in the input field it fills.
+    if (result.label.empty()) {
+      field->hide();
+      continue;
+    }
+    form->addRow(QString::fromStdString(result.label), field);
+  }
+}
+
+QPushButton* CCalculatorDialog::buildCalculateButton() {
+  auto* calculateButton = button(this, calculator_.calculateCaption.c_str(), "calculate");
+  calculateButton->setDefault(true);
+  connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
+  return calculateButton;
+}
+
+// Previous / Next (and a narrow loan dialog's schedule) on one row; Print, Save,
+// OK and Done on the next.
+QLayout* CCalculatorDialog::buildButtonRows() {
+  auto* rows = new QVBoxLayout;
+  auto* browse = new QHBoxLayout;
+  if (calculator_.keepsHistory) {
+    previousButton_ = button(this, "Previous Result", "previous");
+    nextButton_ = button(this, "Next Result", "next");
+    connect(previousButton_, &QPushButton::clicked, this, &CCalculatorDialog::showPreviousResult);
+    connect(nextButton_, &QPushButton::clicked, this, &CCalculatorDialog::showNextResult);
+    browse->addWidget(previousButton_);
+    browse->addWidget(nextButton_);
+  }
+  if (calculator_.hasSchedule && !showsScheduleInside(calculator_)) {
+    auto* scheduleButton = button(this, "Payment Schedule", "schedule");
+    connect(scheduleButton, &QPushButton::clicked, this, &CCalculatorDialog::showPaymentSchedule);
+    browse->addWidget(scheduleButton);
+  }
+  browse->addStretch(1);
+  rows->addLayout(browse);
+
+  auto* actions = new QHBoxLayout;
+  auto* printButton = button(this, "Print", "print");
+  auto* saveButton = button(this, "Save", "save");
+  auto* okButton = button(this, "OK", "ok");
+  auto* doneButton = button(this, "Done", "done");
+  connect(printButton, &QPushButton::clicked, this, &CCalculatorDialog::print);
+  connect(saveButton, &QPushButton::clicked, this, &CCalculatorDialog::save);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(doneButton, &QPushButton::clicked, this, &QDialog::reject);
+  actions->addWidget(printButton);
+  actions->addWidget(saveButton);
+  actions->addStretch(1);
+  actions->addWidget(okButton);
+  actions->addWidget(doneButton);
+  rows->addLayout(actions);
+  return rows;
+}
+
+QWidget* CCalculatorDialog::buildFormatChoice() {
+  auto* box = new QGroupBox(QStringLiteral("Save as"), this);
+  auto* row = new QHBoxLayout(box);
+  formatButtons_ = new QButtonGroup(box);
+  for (const auto& [caption, objectName, format] : kFormatButtons) {
+    auto* radio = new QRadioButton(QString::fromLatin1(caption), box);
+    radio->setObjectName(QString::fromLatin1(objectName));
+    formatButtons_->addButton(radio, static_cast<int>(format));
+    row->addWidget(radio);
+  }
+  row->addStretch(1);
+  formatButtons_->button(static_cast<int>(ReportFormat::Text))->setChecked(true);
+  return box;
+}
+
+std::vector<std::string> CCalculatorDialog::fieldTexts() const {
+  std::vector<std::string> texts;
+  for (QWidget* editor : fieldEditors_) {
+    if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
+      texts.push_back(dateEdit->date().toString(QString::fromLatin1(kDateFormat)).toStdString());
+    } else {
+      texts.push_back(static_cast<QLineEdit*>(editor)->text().toStdString());
+    }
+  }
+  return texts;
+}
+
+void CCalculatorDialog::setFieldTexts(const std::vector<std::string>& texts) {
+  for (std::size_t f = 0; f < fieldEditors_.size() && f < texts.size(); ++f) {
+    if (auto* dateEdit = qobject_cast<QDateEdit*>(fieldEditors_[f])) {
+      if (const auto date = domain::parseDate(texts[f])) dateEdit->setDate(QDate(date->year, date->month, date->day));
+    } else {
+      static_cast<QLineEdit*>(fieldEditors_[f])->setText(QString::fromStdString(texts[f]));
+    }
+  }
+}
+
+void CCalculatorDialog::showInputs(const domain::CalculationInputs& inputs) {
+  setFieldTexts(domain::fieldTextsOf(calculator_, inputs));
+  choices_ = inputs.choices;
+  choices_.resize(calculator_.choiceGroups.size(), 0);
+  showChoices();
+}
+
+void CCalculatorDialog::chooseOption(std::size_t group, int option) {
+  domain::selectChoice(calculator_, choices_, group, option);
+  showChoices();
+}
+
+// The drop-down lists, the options they allow and the fields left to edit all
+// follow the choices (the hidden radio groups of the calculation).
+void CCalculatorDialog::showChoices() {
+  for (std::size_t g = 0; g < choiceLists_.size(); ++g) {
+    QComboBox* list = choiceLists_[g];
+    const QSignalBlocker blocker(list);
+    if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
+      for (int option = 0; option < model->rowCount(); ++option) {
+        model->item(option)->setEnabled(
+            domain::isOptionEnabled(calculator_, choices_, g, static_cast<std::size_t>(option)));
+      }
+    }
+    list->setCurrentIndex(g < choices_.size() ? choices_[g] : 0);
+  }
+  for (std::size_t f = 0; f < fieldEditors_.size(); ++f) {
+    auto* edit = qobject_cast<QLineEdit*>(fieldEditors_[f]);
+    if (edit == nullptr) continue;
+    setReadOnlyLook(edit, calculator_.fieldReadOnly != nullptr && calculator_.fieldReadOnly(choices_, f));
+  }
+}
+
+bool CCalculatorDialog::calculate() {
+  const auto texts = fieldTexts();
+  auto outcome = domain::calculate(calculator_, texts, choices_, keptList_);
+  if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+    prompts_.showMessage(this, QString::fromStdString(refusal->message));
+    return false;
+  }
+  domain::HistoryRecord record{domain::readInputs(calculator_, texts, choices_, keptList_),
+                               std::move(std::get<domain::Calculation>(outcome))};
+  if (calculator_.keepsList) keptList_ = record.calculation.list;
+  const auto shownTexts = domain::withFilledFields(texts, record.calculation);
+  setFieldTexts(shownTexts);
+  lastCalculated_ = domain::readInputs(calculator_, shownTexts, choices_);
+  if (calculator_.keepsHistory) {
+    history_.add(std::move(record));
+  } else {
+    unkeptRecord_ = std::move(record);
+  }
+  showResult(*recordOnShow());
+  updateHistoryButtons();
+  return true;
+}
+
+void CCalculatorDialog::showPreviousResult() {
+  if (history_.showPrevious()) showRecord(*history_.current());
+  updateHistoryButtons();
+}
+
+void CCalculatorDialog::showNextResult() {
+  if (history_.showNext()) showRecord(*history_.current());
+  updateHistoryButtons();
+}
+
+void CCalculatorDialog::showRecord(const domain::HistoryRecord& record) {
+  setFieldTexts(domain::withFilledFields(domain::fieldTextsOf(calculator_, record.inputs), record.calculation));
+  choices_ = record.inputs.choices;
+  choices_.resize(calculator_.choiceGroups.size(), 0);
+  showChoices();
+  showResult(record);
+}
+
+void CCalculatorDialog::showResult(const domain::HistoryRecord& record) {
+  const auto& shown = record.calculation.shown;
+  for (std::size_t r = 0; r < resultFields_.size(); ++r) {
+    resultFields_[r]->setText(r < shown.size() ? QString::fromStdString(shown[r]) : QString());
+    resultFields_[r]->setCursorPosition(0);
+  }
+  if (scheduleList_ != nullptr) {
+    scheduleList_->clear();
+    for (const auto& line : record.calculation.scheduleLines) scheduleList_->addItem(QString::fromStdString(line));
+  }
+}
+
+void CCalculatorDialog::updateHistoryButtons() {
+  if (previousButton_ == nullptr) return;
+  previousButton_->setEnabled(history_.count() > 0 && history_.canShowPrevious());
+  nextButton_->setEnabled(history_.count() > 0 && history_.canShowNext());
+}
+
+const domain::HistoryRecord* CCalculatorDialog::recordOnShow() const {
+  if (!calculator_.keepsHistory) return unkeptRecord_ ? &*unkeptRecord_ : nullptr;
+  return history_.current();
+}
+
+ReportFormat CCalculatorDialog::chosenFormat() const {
+  return static_cast<ReportFormat>(formatButtons_->checkedId());
+}
+
+void CCalculatorDialog::print() {
+  const auto* record = recordOnShow();
+  if (record == nullptr && !calculator_.printRefusal.empty()) {
+    prompts_.showMessage(this, QString::fromStdString(calculator_.printRefusal));
+    return;
+  }
+  const auto texts = fieldTexts();
+  // Before any result the report holds what the fields show.
+  const domain::HistoryRecord unsaved{domain::readInputs(calculator_, texts, choices_), {}};
+  const domain::ReportSource source{record != nullptr ? *record : unsaved, texts};
+  printReportText(this, prompts_, domain::printReportText(calculator_, source));
+}
+
+void CCalculatorDialog::save() {
+  const auto* record = recordOnShow();
+  const auto texts = fieldTexts();
+  const domain::HistoryRecord unsaved{domain::readInputs(calculator_, texts, choices_), {}};
+  const domain::ReportSource source{record != nullptr ? *record : unsaved, texts};
+  saveReportWithDialog(this, prompts_, chosenFormat(), calculatorReport(calculator_, source));
+}
+
+void CCalculatorDialog::showPaymentSchedule() {
+  if (!calculate()) return;
+  CScheduleDialog schedule(calculator_, *recordOnShow(), prompts_, this);
+  schedule.exec();
+}
+
+}  // namespace zentivo::ui::financial

@@ -1,0 +1,81 @@
+#pragma once
+// The one dialog that shows any calculator description: labelled inputs, the
+// drop-down lists standing for the radio groups, Calculate, the result fields,
+// the schedule, the result history, Print, Save, OK and Done.
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "financial/calculator.h"
+#include "financial/report_files.h"
+#include "financial/result_history.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFormLayout;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace zentivo::ui::financial {
+
+class UserPrompts;
+
+class CCalculatorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The history outlives the dialog: closing and reopening keeps it.
+  CCalculatorDialog(zentivo::financial::CalculatorDescription calculator, zentivo::financial::ResultHistory& history,
+                    UserPrompts& prompts, QWidget* parent = nullptr);
+
+  // Fills the inputs (the state block's last inputs when there is no history).
+  void showInputs(const zentivo::financial::CalculationInputs& inputs);
+  // What the fields held at the last Calculate of this opening, found fields included.
+  const std::optional<zentivo::financial::CalculationInputs>& lastCalculatedInputs() const { return lastCalculated_; }
+
+  // The buttons.
+  bool calculate();
+  void showPreviousResult();
+  void showNextResult();
+  void print();
+  void save();
+  void showPaymentSchedule();
+
+ private:
+  void buildInputs(QFormLayout* form);
+  void buildResults(QFormLayout* form);
+  QPushButton* buildCalculateButton();
+  QLayout* buildButtonRows();
+  QWidget* buildFormatChoice();
+
+  std::vector<std::string> fieldTexts() const;
+  void setFieldTexts(const std::vector<std::string>& texts);
+  void chooseOption(std::size_t group, int option);
+  void showChoices();
+  void showRecord(const zentivo::financial::HistoryRecord& record);
+  void showResult(const zentivo::financial::HistoryRecord& record);
+  void updateHistoryButtons();
+  const zentivo::financial::HistoryRecord* recordOnShow() const;
+  zentivo::financial::ReportFormat chosenFormat() const;
+
+  zentivo::financial::CalculatorDescription calculator_;
+  zentivo::financial::ResultHistory& history_;
+  UserPrompts& prompts_;
+  std::vector<int> choices_;
+  std::vector<double> keptList_;  // cash flows and the like, kept while the dialog is open
+  std::vector<QWidget*> fieldEditors_;  // a QLineEdit, or a QDateEdit for dates
+  std::vector<QComboBox*> choiceLists_;
+  std::vector<QLineEdit*> resultFields_;
+  QListWidget* scheduleList_ = nullptr;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QButtonGroup* formatButtons_ = nullptr;
+  // A calculator that keeps no history still shows, prints and saves its last result.
+  std::optional<zentivo::financial::HistoryRecord> unkeptRecord_;
+  std::optional<zentivo::financial::CalculationInputs> lastCalculated_;
+};
+
+}  // namespace zentivo::ui::financial

@@ -1,0 +1,31 @@
+#include "ui/financial/calculator_launch.h"
+
+#include "financial/catalogue.h"
+#include "financial/messages.h"
+#include "ui/financial/calculator_dialog.h"
+#include "ui/financial/calculator_session.h"
+#include "ui/financial/user_prompts.h"
+
+namespace zentivo::ui::financial {
+
+namespace domain = zentivo::financial;
+
+int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId) {
+  const auto calculator = domain::findCalculator(calculatorId);
+  if (!calculator) {
+    const auto message = domain::messages::kNotImplemented;
+    prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+    return QDialog::Rejected;
+  }
+  session.lastCalculatorId = calculator->id;
+  auto& history = session.historyOf(calculator->id);
+  CCalculatorDialog dialog(*calculator, history, prompts, parent);
+  if (history.count() == 0) {
+    if (const auto inputs = loadLastInputs(session.stateBlock, *calculator)) dialog.showInputs(*inputs);
+  }
+  const int result = dialog.exec();
+  if (const auto& inputs = dialog.lastCalculatedInputs()) storeLastInputs(session.stateBlock, *calculator, *inputs);
+  return result;
+}
+
+}  // namespace zentivo::ui::financial

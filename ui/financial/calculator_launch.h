@@ -1,0 +1,17 @@
+#pragma once
+// Opening one calculator as a modal dialog, with its program-wide history and
+// its slot of the state block.
+#include <string_view>
+
+class QWidget;
+
+namespace zentivo::ui::financial {
+
+struct CalculatorSession;
+class UserPrompts;
+
+// QDialog::Accepted when the calculator ended with OK (which closes the sheet);
+// the not-implemented message and QDialog::Rejected for an unknown calculator.
+int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId);
+
+}  // namespace zentivo::ui::financial

@@ -1,0 +1,36 @@
+#pragma once
+// What the calculator windows keep for the whole run of the program: each
+// calculator's five last results, the "Financial 2..." category last chosen, the
+// calculator used last (Ctrl+J), and the state block holding the last inputs.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "financial/calculator.h"
+#include "financial/result_history.h"
+#include "settings/state_block.h"
+
+namespace zentivo::ui::financial {
+
+struct CalculatorSession {
+  explicit CalculatorSession(settings::StateBlock& block) : stateBlock(block) {}
+
+  zentivo::financial::ResultHistory& historyOf(const std::string& calculatorId) { return histories[calculatorId]; }
+
+  settings::StateBlock& stateBlock;
+  std::map<std::string, zentivo::financial::ResultHistory, std::less<>> histories;
+  int financialTwoCategory = 0;
+  std::string lastCalculatorId;  // empty until a calculator was opened
+};
+
+// The slot of the state block that keeps a calculator's last inputs.
+std::optional<settings::StateSlot> stateSlotOf(std::string_view calculatorId);
+
+// No value for a calculator without a slot or a slot never written.
+std::optional<zentivo::financial::CalculationInputs> loadLastInputs(
+    const settings::StateBlock& block, const zentivo::financial::CalculatorDescription& calculator);
+void storeLastInputs(settings::StateBlock& block, const zentivo::financial::CalculatorDescription& calculator,
+                     const zentivo::financial::CalculationInputs& inputs);
+
+}  // namespace zentivo::ui::financial

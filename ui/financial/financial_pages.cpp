@@ -1,0 +1,86 @@
+#include "ui/financial/financial_pages.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "financial/catalogue.h"
+#include "ui/financial/calculator_launch.h"
+#include "ui/financial/calculator_session.h"
+
+namespace zentivo::ui::financial {
+
+namespace domain = zentivo::financial;
+
+CFinaicalPP::CFinaicalPP(CalculatorSession& session, UserPrompts& prompts, QWidget* parent)
+    : QWidget(parent), session_(session), prompts_(prompts) {
+  auto* layout = new QVBoxLayout(this);
+  for (const auto& pageButton : domain::financialOneButtons()) {
+    auto* pushButton = new QPushButton(QString::fromStdString(pageButton.text), this);
+    pushButton->setObjectName(QString::fromStdString(pageButton.calculatorId));
+    connect(pushButton, &QPushButton::clicked, this, [this, id = pageButton.calculatorId] {
+      if (runCalculator(this, session_, prompts_, id) == QDialog::Accepted) emit calculatorAccepted();
+    });
+    layout->addWidget(pushButton);
+  }
+  layout->addStretch(1);
+}
+
+CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, QWidget* parent)
+    : QWidget(parent), session_(session), prompts_(prompts) {
+  auto* layout = new QHBoxLayout(this);
+  categories_ = new QListWidget(this);
+  entries_ = new QListWidget(this);
+  categories_->setObjectName(QStringLiteral("category-list"));
+  entries_->setObjectName(QStringLiteral("entry-list"));
+  for (const auto& category : domain::financialTwoCategories()) {
+    categories_->addItem(QString::fromStdString(category.title));
+  }
+  layout->addWidget(categories_, 2);
+  layout->addWidget(entries_, 3);
+  connect(categories_, &QListWidget::currentRowChanged, this, &CFinancialPP2::selectCategory);
+  connect(entries_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { openEntry(entries_->row(item)); });
+  selectCategory(session_.financialTwoCategory);
+}
+
+void CFinancialPP2::selectCategory(int category) {
+  const auto categories = domain::financialTwoCategories();
+  if (category < 0 || category >= static_cast<int>(categories.size())) category = 0;
+  session_.financialTwoCategory = category;
+  {
+    const QSignalBlocker blocker(categories_);
+    categories_->setCurrentRow(category);
+  }
+  entries_->clear();
+  for (const auto& entry : categories[static_cast<std::size_t>(category)].entries) {
+    entries_->addItem(QString::fromStdString(entry.text()));
+  }
+}
+
+void CFinancialPP2::openEntry(int entry) {
+  const auto categories = domain::financialTwoCategories();
+  const auto& entries = categories.at(static_cast<std::size_t>(session_.financialTwoCategory)).entries;
+  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
+  // An entry whose calculator is not built yet gets the not-implemented message.
+  if (runCalculator(this, session_, prompts_, entries[static_cast<std::size_t>(entry)].calculatorId) ==
+      QDialog::Accepted) {
+    emit calculatorAccepted();
+  }
+}
+
+CLaterVersionPage::CLaterVersionPage(std::string_view pageCaption, QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  const QString caption = QString::fromUtf8(pageCaption.data(), static_cast<qsizetype>(pageCaption.size())).trimmed();
+  auto* label = new QLabel(QStringLiteral("The calculators of the page \"%1\" come in a later version of Zentivo.")
+                               .arg(caption),
+                           this);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  layout->addStretch(1);
+}
+
+}  // namespace zentivo::ui::financial

@@ -1,0 +1,100 @@
+#include "ui/financial/report_printing.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <memory>
+
+#include "financial/messages.h"
+#include "financial/report_pages.h"
+#include "ui/financial/user_prompts.h"
+
+namespace zentivo::ui::financial {
+namespace {
+
+namespace domain = zentivo::financial;
+
+// The printer's standard character: 10 points high, normal width and weight.
+constexpr double kFontPoints = 10.0;
+// The text starts 1.3 inches from the paper's corner and is 10 inches wide and high.
+constexpr double kMarginInches = 1.3;
+constexpr int kTopExtra = 30;
+constexpr int kTextInches = 10;
+
+QFont reportFont(const QPaintDevice& device) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setWeight(QFont::Normal);
+  font.setPixelSize(static_cast<int>(std::lround(kFontPoints * device.logicalDpiY() / 72.0)));
+  return font;
+}
+
+// Device units, from the printable area's corner. The rectangle is kept on the
+// paper, so word wrapping happens where the text can still be seen.
+QRect textRectangle(const QPagedPaintDevice& device) {
+  const int dpiX = device.logicalDpiX();
+  const int dpiY = device.logicalDpiY();
+  const QPoint offset = device.pageLayout().paintRectPixels(dpiX).topLeft();
+  const int left = std::max(0, static_cast<int>(kMarginInches * dpiX) - offset.x());
+  const int top = std::max(0, static_cast<int>(kMarginInches * dpiY) - offset.y() + kTopExtra);
+  const int right = std::min(left + kTextInches * dpiX, device.width());
+  const int bottom = std::min(top + kTextInches * dpiY, device.height());
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+bool drawReportPages(QPagedPaintDevice& device, const std::string& reportText) {
+  const auto pages = domain::paginateReport(reportText);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setFont(reportFont(device));
+  const QRect rectangle = textRectangle(device);
+  for (std::size_t n = 0; n < pages.size(); ++n) {
+    if (n > 0) device.newPage();
+    const std::string page = domain::pageWithHeading(static_cast<int>(n) + 1, pages[n]);
+    painter.drawText(rectangle, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(page));
+  }
+  return painter.end();
+}
+
+bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText) {
+  // Fonts need a GUI application; the command line has none of its own.
+  int argc = 3;
+  char program[] = "zentivo";
+  char platformOption[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {program, platformOption, platform, nullptr};
+  std::unique_ptr<QGuiApplication> ownApplication;
+  if (QCoreApplication::instance() == nullptr) {
+    ownApplication = std::make_unique<QGuiApplication>(argc, argv);
+  } else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return false;
+  }
+  QPdfWriter writer(QString::fromStdString(path.string()));
+  writer.setResolution(600);
+  return drawReportPages(writer, reportText);
+}
+
+void printReportText(QWidget* parent, UserPrompts& prompts, const std::string& reportText) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (!prompts.setUpPrinter(parent, printer)) return;
+  // With no printer at all Qt falls back to PDF output; only a chosen file counts.
+  const bool toFile = !printer.outputFileName().isEmpty();
+  if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() || !printer.isValid())) {
+    prompts.showMessage(parent, QString::fromUtf8(domain::messages::kNoPrinter.data(),
+                                                  static_cast<qsizetype>(domain::messages::kNoPrinter.size())));
+    return;
+  }
+  if (!drawReportPages(printer, reportText)) {
+    prompts.showMessage(parent, QStringLiteral("The report could not be printed."));
+  }
+}
+
+}  // namespace zentivo::ui::financial

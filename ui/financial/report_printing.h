@@ -1,0 +1,25 @@
+#pragma once
+// PrintReportText: a report in pages of 50 lines, each headed "Page n", drawn on a
+// printer or into a PDF file the same way.
+#include <filesystem>
+#include <string>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace zentivo::ui::financial {
+
+class UserPrompts;
+
+// Draws every page of the report on the device; false when painting could not start.
+bool drawReportPages(QPagedPaintDevice& device, const std::string& reportText);
+
+// The printed pages as a PDF file. Works without a window: when the program has no
+// application object yet, an offscreen one is made for the call.
+bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText);
+
+// Print: the print dialog (which also offers a PDF file), then the pages. With no
+// printer and no file chosen, the no-printer message.
+void printReportText(QWidget* parent, UserPrompts& prompts, const std::string& reportText);
+
+}  // namespace zentivo::ui::financial

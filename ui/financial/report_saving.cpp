@@ -1,0 +1,136 @@
+#include "ui/financial/report_saving.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <filesystem>
+
+#include "financial/messages.h"
+#include "financial/report_text.h"
+#include "financial/schedule_worksheet.h"
+#include "ui/financial/report_printing.h"
+#include "ui/financial/user_prompts.h"
+
+namespace zentivo::ui::financial {
+namespace {
+
+namespace domain = zentivo::financial;
+using domain::ReportFormat;
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+domain::SaveResult written(const std::string& path, std::string_view content) {
+  if (!domain::writeReportFile(path, content)) return {false, path, std::string(domain::messages::kCouldNotCreateFile)};
+  return {true, path, ""};
+}
+
+bool replacesWorkbook(ReportFormat format, const ReportContent& content) {
+  // A schedule goes into the workbook beside its other sheets, with a backup:
+  // nothing is replaced, so nothing is asked.
+  return !(format == ReportFormat::Excel && content.worksheet != nullptr);
+}
+
+void writeAndReport(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content,
+                    const std::string& path) {
+  const auto result = writeReport(format, content, path);
+  if (!result.saved) prompts.showMessage(parent, QString::fromStdString(result.message));
+}
+
+struct ExtensionFormat {
+  const char* suffix;
+  ReportFormat format;
+};
+constexpr ExtensionFormat kScheduleFormats[] = {
+    {"txt", ReportFormat::Text}, {"xls", ReportFormat::Excel}, {"pdf", ReportFormat::Pdf}, {"html", ReportFormat::Html}};
+
+}  // namespace
+
+ReportContent calculatorReport(const domain::CalculatorDescription& calculator, const domain::ReportSource& source) {
+  ReportContent content;
+  content.printText = domain::printReportText(calculator, source);
+  content.saveText = domain::saveReportText(calculator, source, domain::kSaveLineEnd);
+  content.htmlText = domain::saveReportText(calculator, source, domain::kPrintLineEnd);
+  content.title = calculator.caption;
+  const auto& worksheet = source.record.calculation.worksheet;
+  if (calculator.hasSchedule && worksheet) content.worksheet = &*worksheet;
+  return content;
+}
+
+ReportContent scheduleReport(const domain::CalculatorDescription& calculator, const domain::HistoryRecord& record) {
+  ReportContent content;
+  const auto& lines = record.calculation.scheduleLines;
+  content.printText = domain::joinLines(lines, domain::kPrintLineEnd);
+  content.saveText = domain::joinLines(lines, domain::kSaveLineEnd);
+  content.htmlText = content.printText;
+  content.title = calculator.caption;
+  if (record.calculation.worksheet) content.worksheet = &*record.calculation.worksheet;
+  return content;
+}
+
+QString qtFileFilter(std::string_view pipeFilter) {
+  const QStringList parts = fromView(pipeFilter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& description = parts[i];
+    const QString& pattern = parts[i + 1];
+    if (description.isEmpty()) break;
+    if (pattern == QLatin1String("*.*")) {
+      filters << QStringLiteral("All Files (*)");  // Qt's "*.*" would miss names without a dot
+    } else {
+      filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+domain::SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path) {
+  switch (format) {
+    case ReportFormat::Excel:
+      if (content.worksheet != nullptr) {
+        std::string error;
+        if (!domain::saveScheduleWorksheet(path, *content.worksheet, error)) return {false, path, error};
+        return {true, path, ""};
+      }
+      return written(path, content.saveText);
+    case ReportFormat::Pdf:
+      if (!writeReportPdf(path, content.printText)) {
+        return {false, path, std::string(domain::messages::kCouldNotCreateFile)};
+      }
+      return {true, path, ""};
+    case ReportFormat::Html:
+      return written(path, domain::reportAsHtml(content.htmlText, content.title));
+    case ReportFormat::Text:
+      break;
+  }
+  return written(path, content.saveText);
+}
+
+void saveReportWithDialog(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content) {
+  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(domain::reportSaveFilter(format)), QString());
+  if (!chosen || chosen->isEmpty()) return;
+  const std::string path = domain::reportSavePath(chosen->toStdString(), format);
+  if (replacesWorkbook(format, content) && std::filesystem::exists(path)) {
+    const QString question = QString::fromStdString(domain::replaceQuestion(path));
+    if (!prompts.confirmReplace(parent, question, ReplaceButtons::YesNo)) return;
+  }
+  writeAndReport(parent, prompts, format, content, path);
+}
+
+void saveScheduleWithDialog(QWidget* parent, UserPrompts& prompts, const ReportContent& content) {
+  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(domain::kScheduleSaveFilter), QStringLiteral("txt"));
+  if (!chosen || chosen->isEmpty()) return;
+  const QString suffix = QFileInfo(*chosen).suffix().toLower();
+  const std::string path = chosen->toStdString();
+  for (const auto& [extension, format] : kScheduleFormats) {
+    if (suffix != QLatin1String(extension)) continue;
+    if (replacesWorkbook(format, content) && std::filesystem::exists(path)) {
+      const QString question = QString::fromStdString(domain::replaceQuestion(path));
+      if (!prompts.confirmReplace(parent, question, ReplaceButtons::OkCancel)) return;
+    }
+    writeAndReport(parent, prompts, format, content, path);
+    return;
+  }
+}
+
+}  // namespace zentivo::ui::financial

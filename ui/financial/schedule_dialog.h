@@ -1,0 +1,29 @@
+#pragma once
+// "Schedule displayed...": a loan's payment schedule in its own window, with
+// Print and "Save as File".
+#include <QDialog>
+
+#include "financial/calculator.h"
+
+namespace zentivo::ui::financial {
+
+class UserPrompts;
+
+class CScheduleDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The record must outlive the dialog.
+  CScheduleDialog(const zentivo::financial::CalculatorDescription& calculator,
+                  const zentivo::financial::HistoryRecord& record, UserPrompts& prompts, QWidget* parent = nullptr);
+
+  void print();
+  void save();
+
+ private:
+  const zentivo::financial::CalculatorDescription& calculator_;
+  const zentivo::financial::HistoryRecord& record_;
+  UserPrompts& prompts_;
+};
+
+}  // namespace zentivo::ui::financial
