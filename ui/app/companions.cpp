@@ -1,0 +1,63 @@
+#include "ui/app/companions.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace zentivo::ui {
+namespace {
+
+QString besideProgram(const QString& name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
+
+bool startDetachedProgram(const QString& path) {
+  const QFileInfo program(path);
+  if (!program.isFile() || !program.isExecutable()) return false;
+  // No shell and no arguments: the path is run as it stands.
+  return QProcess::startDetached(program.absoluteFilePath(), {}, program.absolutePath());
+}
+
+}  // namespace
+
+QString cashRegisterPath() { return besideProgram(QStringLiteral("tolvarin")); }
+
+bool startCashRegister() { return startDetachedProgram(cashRegisterPath()); }
+
+QString spreadsheetEnginePath() { return besideProgram(QStringLiteral("VemoSpreadsheet")); }
+
+bool startSpreadsheetEngine() { return startDetachedProgram(spreadsheetEnginePath()); }
+
+void showSpreadsheetNotFound(QWidget* parent) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("VemoSpreadsheet engine not found..."),
+                  QStringLiteral("In order to run Zentivo in 'Spreadsheet Mode', the VemoSpreadsheet spreadsheet "
+                                 "engine is required.\n\nVemoSpreadsheet spreadsheet engine cannot be found."),
+                  QMessageBox::Ok, parent);
+  box.setInformativeText(QStringLiteral("Possible reasons:\n"
+                                        "- VemoSpreadsheet is not installed in the folder of Zentivo (%1).\n"
+                                        "- The program file is there but cannot be run.")
+                             .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+  box.exec();
+}
+
+QString helpFilePath() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  const QStringList candidates = {
+      programDir + QStringLiteral("/../share/zentivo/CalcHelp.html"),
+      programDir + QStringLiteral("/CalcHelp.html"),
+  };
+  for (const QString& candidate : candidates) {
+    const QFileInfo file(candidate);
+    if (file.isFile()) return file.canonicalFilePath();
+  }
+  return {};
+}
+
+void openHelp() {
+  const QString path = helpFilePath();
+  if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,26 @@
+#pragma once
+// The programs and files zentivo opens beside itself: the tolvarin cash register,
+// the external spreadsheet engine and the help file. Each is found by an absolute
+// path in the program's own folders and started without a shell.
+#include <QString>
+
+class QWidget;
+
+namespace zentivo::ui {
+
+// Absolute path of tolvarin beside the running program.
+QString cashRegisterPath();
+// Starts tolvarin with no arguments; a missing program shows nothing.
+bool startCashRegister();
+
+QString spreadsheetEnginePath();
+bool startSpreadsheetEngine();
+// The "not found" dialog of the spreadsheet mode.
+void showSpreadsheetNotFound(QWidget* parent);
+
+// The help file when it is installed, else an empty text.
+QString helpFilePath();
+// Opens the help file with the desktop's viewer; nothing when it is missing.
+void openHelp();
+
+}  // namespace zentivo::ui

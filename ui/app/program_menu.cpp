@@ -1,0 +1,34 @@
+#include "ui/app/program_menu.h"
+
+#include <QMenu>
+
+#include "settings/autostart.h"
+#include "ui/calculator_window.h"
+
+namespace zentivo::ui {
+
+QMenu* createProgramMenu(CCalculatorWindow& window) {
+  auto* menu = new QMenu(&window);
+  menu->setObjectName(QStringLiteral("programMenu"));
+  QAction* open = menu->addAction(QString::fromLatin1(kOpenText));
+  QAction* startup = menu->addAction(QString::fromLatin1(kStartupText));
+  startup->setCheckable(true);
+  QAction* onTop = menu->addAction(QString::fromLatin1(kOnTopText));
+  onTop->setCheckable(true);
+  menu->addSeparator();
+  QAction* exit = menu->addAction(QString::fromLatin1(kExitText));
+
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, startup, onTop] {
+    startup->setChecked(settings::autostartEnabled());
+    onTop->setChecked(window.alwaysOnTop());
+  });
+  QObject::connect(open, &QAction::triggered, &window, &CCalculatorWindow::bringForward);
+  QObject::connect(startup, &QAction::triggered, &window, [&window, startup](bool on) {
+    if (!window.setStartWithSystem(on)) startup->setChecked(!on);
+  });
+  QObject::connect(onTop, &QAction::triggered, &window, &CCalculatorWindow::setAlwaysOnTop);
+  QObject::connect(exit, &QAction::triggered, &window, &CCalculatorWindow::exitProgram);
+  return menu;
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,18 @@
+#pragma once
+// The program menu of the tray icon, also reachable from the window's menu button:
+// "&Open Zentivo", "Always start at Windows Startup", "Always On Top", "Exit".
+class QMenu;
+
+namespace zentivo::ui {
+
+class CCalculatorWindow;
+
+inline constexpr const char* kOpenText = "&Open Zentivo";
+inline constexpr const char* kStartupText = "Always start at Windows Startup";
+inline constexpr const char* kOnTopText = "Always On Top";
+inline constexpr const char* kExitText = "Exit";
+
+// The menu belongs to the window; its check marks are refreshed each time it opens.
+QMenu* createProgramMenu(CCalculatorWindow& window);
+
+}  // namespace zentivo::ui

@@ -1,0 +1,7 @@
+#pragma once
+// The zentivo window program: start-up, single instance, the window and the tray.
+namespace zentivo::ui {
+
+int runApplication(int argc, char** argv);
+
+}  // namespace zentivo::ui

@@ -1,0 +1,295 @@
+#include "ui/calculator_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "settings/autostart.h"
+#include "settings/calculator_settings.h"
+#include "settings/settings_files.h"
+#include "ui/app/message_box.h"
+#include "ui/app/program_icon.h"
+#include "ui/app/program_menu.h"
+#include "ui/keypad/display_field.h"
+#include "ui/keypad/keypad_layout.h"
+#include "ui/keypad/keypad_widget.h"
+#include "ui/skin/key_painter.h"
+#include "ui/skin/skin_button.h"
+#include "ui/tape/tape_window.h"
+
+namespace zentivo::ui {
+namespace {
+
+// The corner ellipse of the scientific keypad's rounded window.
+constexpr int kScientificCornerRadius = 9;
+constexpr int kBodyMargin = 10;
+constexpr int kTapeStartHeight = 320;
+
+}  // namespace
+
+CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), switches_(switches) {
+  setObjectName(QStringLiteral("CCalculatorWindow"));
+  setWindowTitle(QStringLiteral("Zentivo - Ostrel Co."));
+  setWindowIcon(programIcon());
+  setFocusPolicy(Qt::StrongFocus);
+
+  loadSettings();
+  engine_ = std::make_unique<core::CalculatorEngine>(static_cast<core::EngineHost&>(*this), engineSettings());
+
+  auto* root = new QVBoxLayout(this);
+  root->setSizeConstraint(QLayout::SetFixedSize);  // the window always fits its keypad
+  root->setContentsMargins(kBodyMargin, kBodyMargin, kBodyMargin, kBodyMargin);
+  root->setSpacing(8);
+
+  tapeOnlyGrip_ = new QLabel(QStringLiteral("Zentivo tape  \u2013  Esc shows the keypad"), this);
+  tapeOnlyGrip_->setObjectName(QStringLiteral("tapeOnlyGrip"));
+  tapeOnlyGrip_->setStyleSheet(QStringLiteral("color: #d8d4c6; font: 11px 'DejaVu Sans';"));
+  tapeOnlyGrip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tapeOnlyGrip_->hide();
+  root->addWidget(tapeOnlyGrip_);
+
+  body_ = new QWidget(this);
+  auto* bodyLayout = new QVBoxLayout(body_);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(8);
+  bodyLayout->addWidget(buildPanelRow());
+  display_ = new CDisplayField(body_);
+  bodyLayout->addWidget(display_);
+  keypad_ = new CKeypad(body_);
+  bodyLayout->addWidget(keypad_);
+  root->addWidget(body_);
+  connect(keypad_, &CKeypad::keyClicked, this, &CCalculatorWindow::pressKey);
+
+  programMenu_ = createProgramMenu(*this);
+
+  tape_ = new CTapeWindow(this);
+  tape_->setLargeDisplayVisible(profile_.largeDisplay != 0);
+  adjustSize();
+  tape_->resize(width(), kTapeStartHeight);
+  connect(tape_, &CTapeWindow::tapeFieldClicked, this, [this] { tapeFocus_ = true; });
+
+  keypad_->setSpecialKeysHidden(profile_.hideSpecialButtons != 0);
+  keypad_->setRedHintsVisible(false);
+  setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
+  qApp->installEventFilter(this);
+  refresh();
+  if (profile_.tapeOnly != 0) setTapeOnly(true);
+}
+
+CCalculatorWindow::~CCalculatorWindow() { qApp->removeEventFilter(this); }
+
+QWidget* CCalculatorWindow::buildPanelRow() {
+  auto* row = new QWidget(body_);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  for (const KeySpec& key : panelKeys()) {
+    auto* button = new SkinButton(QString::fromLatin1(key.resource), QString::fromLatin1(key.label), row);
+    button->setFixedHeight(22);
+    button->setMinimumWidth(30);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const QString operation = QString::fromLatin1(key.operation);
+    connect(button, &SkinButton::clicked, this, [this, operation] { pressKey(operation); });
+    if (operation == QLatin1String("Scientific")) keypadSwitch_ = button;
+    layout->addWidget(button, QString::fromLatin1(key.label).size());
+  }
+  auto* info = new SkinButton(QStringLiteral("?"), QStringLiteral("?"), row);
+  info->setFixedSize(22, 22);
+  connect(info, &SkinButton::clicked, this, [this] { pressKey(QStringLiteral("?")); });
+  layout->addWidget(info);
+  // Our frame has no caption: the menu and minimise buttons stand in for it.
+  auto* menu = new SkinButton(QStringLiteral("MENU"), QStringLiteral("\u2261"), row);
+  menu->setObjectName(QStringLiteral("MENU"));
+  menu->setFixedSize(22, 22);
+  connect(menu, &SkinButton::clicked, this, [this, menu] { programMenu_->popup(menu->mapToGlobal(QPoint(0, menu->height()))); });
+  layout->addWidget(menu);
+  auto* minimise = new SkinButton(QStringLiteral("MINIMIZE"), QStringLiteral("\u2013"), row);
+  minimise->setFixedSize(22, 22);
+  connect(minimise, &SkinButton::clicked, this, &QWidget::showMinimized);
+  layout->addWidget(minimise);
+  return row;
+}
+
+void CCalculatorWindow::loadSettings() {
+  profile_ = settings::loadProfile();
+  const settings::CalculatorSettings calculator = settings::loadCalculatorSettings();
+  speechLanguage_ = calculator.speakLanguage;
+  state_ = settings::loadStateFile(settings::stateFilePath());
+}
+
+core::EngineSettings CCalculatorWindow::engineSettings() const {
+  core::EngineSettings engineSettings;
+  engineSettings.emulation = static_cast<core::EmulationMode>(std::clamp(profile_.emulation, 0, 2));
+  engineSettings.percentMode = std::clamp(profile_.percentMode, 0, 4);
+  engineSettings.precisionCode = profile_.decimal;
+  engineSettings.readback = profile_.readBack != 0;
+  engineSettings.numbering = profile_.lineNumbers != 0;
+  engineSettings.average = profile_.average != 0;
+  return engineSettings;
+}
+
+void CCalculatorWindow::refresh() {
+  const QString displayText = QString::fromStdString(engine_->display());
+  display_->setText(displayText);
+  display_->setMemory(QString::fromStdString(engine_->memoryIndicator()),
+                      QString::fromStdString(engine_->memoryWindowText()));
+  tape_->setDisplayText(displayText);
+  tape_->showEngineTape(QString::fromStdString(engine_->tape().text()));
+  tape_->setStatusText(QString::fromStdString(engine_->statusLine()));
+  // The reminder's third answer switches the engine back to "Calculator".
+  profile_.emulation = static_cast<int>(engine_->settings().emulation);
+}
+
+void CCalculatorWindow::bringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  dockTape();
+  tape_->show();
+  tape_->raise();
+}
+
+void CCalculatorWindow::dockTape() {
+  if (tape_ == nullptr) return;
+  const QRect frame = frameGeometry();
+  const int x = frame.x() + (frame.width() - tape_->width()) / 2;
+  tape_->move(x, frame.y() + frame.height());
+}
+
+void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
+  keypadMode_ = mode;
+  const bool scientific = mode == KeypadMode::Scientific;
+  if (scientificKeypad_ != nullptr) scientificKeypad_->setVisible(scientific);
+  if (keypadSwitch_ != nullptr) {
+    keypadSwitch_->setObjectName(scientific ? QStringLiteral("Standard") : QStringLiteral("Scientific"));
+    keypadSwitch_->setText(scientific ? QStringLiteral("Std") : QStringLiteral("Sci"));
+  }
+  adjustSize();
+  applyWindowShape();
+  dockTape();
+}
+
+void CCalculatorWindow::setScientificKeypad(QWidget* keypad) {
+  scientificKeypad_ = keypad;
+  keypad->setParent(body_);
+  body_->layout()->addWidget(keypad);
+  keypad->setVisible(keypadMode_ == KeypadMode::Scientific);
+}
+
+void CCalculatorWindow::applyWindowShape() {
+  if (keypadMode_ == KeypadMode::Scientific) {
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(rect()), kScientificCornerRadius, kScientificCornerRadius);
+    setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+  } else {
+    clearMask();
+  }
+  update();
+}
+
+void CCalculatorWindow::setTapeOnly(bool tapeOnly) {
+  tapeOnly_ = tapeOnly;
+  profile_.tapeOnly = tapeOnly ? 1 : 0;
+  body_->setEnabled(!tapeOnly);
+  body_->setVisible(!tapeOnly);
+  tapeOnlyGrip_->setVisible(tapeOnly);
+  adjustSize();
+  applyWindowShape();
+  dockTape();
+}
+
+void CCalculatorWindow::setAlwaysOnTop(bool onTop) {
+  profile_.alwaysOnTop = onTop ? 1 : 0;
+  settings::saveAlwaysOnTop(profile_.alwaysOnTop);
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // hides the window; show it again
+  if (wasVisible) bringForward();
+}
+
+void CCalculatorWindow::exitProgram() {
+  if (exiting_) return;
+  exiting_ = true;
+  settings::saveProfileAtExit(profile_);
+  if (const auto error = settings::saveStateFile(settings::stateFilePath(), state_))
+    ui::showMessage(this, QString::fromStdString(*error));
+  tape_->hide();
+  hide();
+  emit exitRequested();
+}
+
+void CCalculatorWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const qreal radius = keypadMode_ == KeypadMode::Scientific ? kScientificCornerRadius : 3;
+  paintBody(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius);
+}
+
+void CCalculatorWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setTapeFocus(false);
+  // A click anywhere on the body drags the window, as a caption would.
+  if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+  dragging_ = true;
+  dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void CCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void CCalculatorWindow::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void CCalculatorWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  dockTape();
+}
+
+void CCalculatorWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyWindowShape();
+  dockTape();
+}
+
+void CCalculatorWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  // The tape goes and comes back with the keypad.
+  if (isMinimized()) {
+    tape_->hide();
+  } else if (isVisible()) {
+    dockTape();
+    tape_->show();
+  }
+}
+
+void CCalculatorWindow::closeEvent(QCloseEvent* event) {
+  // Closing the frameless window from the desktop is the same as Exit.
+  exitProgram();
+  event->accept();
+}
+
+void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
+  programMenu_->popup(event->globalPos());
+}
+
+}  // namespace zentivo::ui
+
+namespace zentivo::ui {
+
+bool CCalculatorWindow::setStartWithSystem(bool on) {
+  const auto error = settings::setAutostart(on, QCoreApplication::applicationFilePath().toStdString());
+  if (!error) return true;
+  ui::showMessage(this, QString::fromStdString(*error));
+  return false;
+}
+
+}  // namespace zentivo::ui

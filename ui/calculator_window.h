@@ -1,0 +1,157 @@
+#pragma once
+// The calculator window: a frameless skinned keypad with its display, the paper tape
+// window docked below it, the keyboard map and the window's own commands. It owns the
+// keystroke engine and the settings for the whole run.
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/engine.h"
+#include "settings/profile_settings.h"
+#include "settings/state_file.h"
+#include "ui/app/start_switches.h"
+#include "ui/financial/calculator_session.h"
+#include "ui/financial/user_prompts.h"
+#include "ui/keymap/key_map.h"
+#include "ui/options/calculator_options.h"
+
+class QMenu;
+
+namespace zentivo::ui {
+
+class CDisplayField;
+class CKeypad;
+class CTapeWindow;
+class SkinButton;
+
+enum class KeypadMode { Standard, Scientific };
+
+class CCalculatorWindow : public QWidget, private core::EngineHost {
+  Q_OBJECT
+ public:
+  explicit CCalculatorWindow(const StartSwitches& switches, QWidget* parent = nullptr);
+  ~CCalculatorWindow() override;
+
+  // A keypad button or a mapped key: the window's own keys first, then the engine.
+  void pressKey(const QString& operation);
+  // One keyboard event; true when the window used it.
+  bool handleKeyStroke(const KeyStroke& stroke);
+
+  // Shows the window and the tape (start-up, "&Open Zentivo", a second start).
+  void bringForward();
+  void openOptions();
+  // The "Calculator Function" sheet of the other calculators (`SFUNCTIONS`).
+  void openCalculatorFunctions();
+  void setStatusBarVisible(bool visible);
+  void setTapeFocus(bool onTape);
+  void setKeypadMode(KeypadMode mode);
+  void setTapeOnly(bool tapeOnly);
+  void setAlwaysOnTop(bool onTop);
+  bool alwaysOnTop() const { return profile_.alwaysOnTop != 0; }
+  // "Always start at Windows Startup": false (with a message) when it failed.
+  bool setStartWithSystem(bool on);
+  // Saves every setting and the state file, then ends the program.
+  void exitProgram();
+  void stampDateAndTime();
+  void convertCurrency();
+
+  const core::CalculatorEngine& engine() const { return *engine_; }
+  CTapeWindow* tapeWindow() const { return tape_; }
+  CKeypad* keypad() const { return keypad_; }
+  CDisplayField* display() const { return display_; }
+  QMenu* programMenu() const { return programMenu_; }
+  KeypadMode keypadMode() const { return keypadMode_; }
+  bool tapeOnly() const { return tapeOnly_; }
+  // True while a modal dialog of the window is open: the keyboard map stays away.
+  bool modalOpen() const { return modalDepth_ > 0; }
+  // The settings as the options sheet would receive them.
+  CalculatorOptions currentOptions() const;
+  // The options sheet's "OK" path, also used directly by tests.
+  void applyOptions(const CalculatorOptions& options);
+
+  // The scientific keypad is provided by its own module and hosted here.
+  void setScientificKeypad(QWidget* keypad);
+  // What Ctrl+J reopens: the options sheet or a calculator screen, whichever was used last.
+  void rememberLastScreen(std::function<void()> reopen) { reopenLastScreen_ = std::move(reopen); }
+
+ signals:
+  void exitRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // EngineHost
+  void showMessage(std::string_view text) override;
+  core::ReminderAnswer showAddingMachineReminder(std::string_view text) override;
+  void showModeInfo() override;
+  void speak(std::string_view text) override;
+  void statusChanged() override;
+
+  QWidget* buildPanelRow();
+  void loadSettings();
+  core::EngineSettings engineSettings() const;
+  void runWindowCommand(WindowCommand command);
+  bool runWindowKey(const QString& operation);
+  void pressEngineKey(const QString& operation);
+  void refresh();
+  void dockTape();
+  void applyTapeSizeAction(TapeSizeAction action);
+  void resizeTapeToStep(int step);
+  void showNumLockWarning();
+  void copyToClipboard(const QString& text);
+  void printTape();
+  void applyWindowShape();
+  void commitTapeText(const std::string& text);
+  // Every modal dialog of the window runs through here, so the keyboard map stays away.
+  template <typename Dialog>
+  int runModal(Dialog& dialog) {
+    ++modalDepth_;
+    const int result = dialog.exec();
+    --modalDepth_;
+    return result;
+  }
+
+  std::unique_ptr<core::CalculatorEngine> engine_;
+  std::function<void()> reopenLastScreen_;
+  settings::ProfileSettings profile_;
+  int speechLanguage_ = 1033;
+  settings::StateFile state_;
+  // The calculators' histories and last inputs (kept in state_'s block) for the run.
+  financial::CalculatorSession calculatorSession_{state_.block};
+  financial::DialogPrompts calculatorPrompts_;
+  StartSwitches switches_;
+  KeyMapState keyMapState_;
+
+  CDisplayField* display_ = nullptr;
+  CKeypad* keypad_ = nullptr;
+  QWidget* body_ = nullptr;           // everything that the tape-only view hides
+  QWidget* tapeOnlyGrip_ = nullptr;   // what is left to drag in the tape-only view
+  QWidget* scientificKeypad_ = nullptr;
+  SkinButton* keypadSwitch_ = nullptr;
+  CTapeWindow* tape_ = nullptr;
+  QMenu* programMenu_ = nullptr;
+
+  KeypadMode keypadMode_ = KeypadMode::Standard;
+  bool statusBar_ = false;
+  bool redHints_ = false;
+  bool tapeOnly_ = false;
+  bool tapeFocus_ = false;
+  int modalDepth_ = 0;
+  bool dragging_ = false;
+  QPoint dragOffset_;
+  bool exiting_ = false;
+};
+
+}  // namespace zentivo::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The keyboard map of the calculator window: a pure function from one key event to
+// what the window should do, so every mapping can be tested without a window.
+#include <QtCore/qnamespace.h>
+
+#include "ui/keymap/key_action.h"
+
+namespace zentivo::ui {
+
+// External USB keypads whose keys are read differently ("UseCanonLS120Calculateor").
+enum class ExternalKeypad { None = 0, CanonLS120 = 1, CanonDK100i = 2 };
+
+struct KeyStroke {
+  int key = 0;  // Qt::Key
+  Qt::KeyboardModifiers modifiers;
+  bool release = false;
+};
+
+// State the map carries between keys: model 1's Shift (equals) swallows the next minus.
+struct KeyMapState {
+  bool swallowNextMinus = false;
+};
+
+// Maps a key event that arrived while the display had the focus. Ctrl shortcuts are
+// mapped the same way whichever field has the focus; the caller decides.
+KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& state);
+
+// True for shortcuts that work while the tape field has the focus too.
+bool isWindowShortcut(const KeyStroke& stroke);
+
+}  // namespace zentivo::ui

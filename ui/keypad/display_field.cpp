@@ -1,0 +1,55 @@
+#include "ui/keypad/display_field.h"
+
+#include <QPainter>
+
+#include "ui/skin/key_painter.h"
+
+namespace zentivo::ui {
+
+CDisplayField::CDisplayField(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("display"));
+  // Clicks on the glass reach the window, which drags itself by any click.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CDisplayField::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  update();
+}
+
+void CDisplayField::setMemory(const QString& indicator, const QString& memoryText) {
+  if (indicator == indicator_ && memoryText == memoryText_) return;
+  indicator_ = indicator;
+  memoryText_ = memoryText;
+  update();
+}
+
+QSize CDisplayField::sizeHint() const { return {270, 50}; }
+
+void CDisplayField::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  paintLcdWindow(painter, QRectF(rect()));
+  const QRect glass = rect().adjusted(8, 4, -8, -3);
+  const QColor ink(0x1b, 0x24, 0x18);
+
+  QFont small(QStringLiteral("DejaVu Sans"));
+  small.setPixelSize(10);
+  small.setBold(true);
+  painter.setFont(small);
+  painter.setPen(ink);
+  painter.drawText(glass, Qt::AlignLeft | Qt::AlignTop, indicator_);
+  painter.setPen(QColor(0x3a, 0x46, 0x34));
+  painter.drawText(glass.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, memoryText_);
+
+  QFont digits(QStringLiteral("DejaVu Sans Mono"));
+  digits.setPixelSize(27);
+  digits.setBold(true);
+  painter.setFont(digits);
+  painter.setPen(ink);
+  painter.drawText(glass, Qt::AlignRight | Qt::AlignBottom, text_);
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,46 @@
+#include "ui/options/option_property_sheet.h"
+
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/options/calculator_modes_page.h"
+#include "ui/options/displays_page.h"
+#include "ui/options/tax_info_page.h"
+
+namespace zentivo::ui {
+
+COptionPropertySheet::COptionPropertySheet(const CalculatorOptions& options, const std::filesystem::path& settingsFile,
+                                           QWidget* parent)
+    : QDialog(parent),
+      options_(options),
+      tabs_(new QTabWidget(this)),
+      modesPage_(new CCalculatorvsAddingMachinePP(options, tabs_)),
+      displaysPage_(new CDisplaysPP(options, tabs_)),
+      taxPage_(new CTaxInfoPP(settingsFile, tabs_)) {
+  setObjectName(QStringLiteral("COptionPropertySheet"));
+  setWindowTitle(QStringLiteral("Calculator Options"));
+  tabs_->addTab(modesPage_, QStringLiteral("Calculator Modes"));
+  tabs_->addTab(displaysPage_, QStringLiteral("Display and Voice"));
+  tabs_->addTab(taxPage_, QStringLiteral("Tax Info"));
+  tabs_->setCurrentIndex(options.activePage >= 0 && options.activePage < tabs_->count() ? options.activePage : 0);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &COptionPropertySheet::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &COptionPropertySheet::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addWidget(buttons);
+}
+
+int COptionPropertySheet::activePage() const { return tabs_->currentIndex(); }
+
+void COptionPropertySheet::accept() {
+  modesPage_->store(options_);
+  displaysPage_->store(options_);
+  options_.activePage = activePage();
+  QDialog::accept();
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,43 @@
+#pragma once
+// Options page "Tax Info": the tax list with its editing buttons. The page reads the
+// table from CalculatorSetting.ini when it opens; "Apply" writes it back.
+#include <QWidget>
+#include <filesystem>
+#include <vector>
+
+#include "core/tax_table.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zentivo::ui {
+
+class CTaxInfoPP : public QWidget {
+  Q_OBJECT
+ public:
+  CTaxInfoPP(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+
+  std::vector<core::TaxRecord> records() const;
+  void setRecords(const std::vector<core::TaxRecord>& records);
+  // Writes the list as shown; false when the file cannot be written.
+  bool apply();
+
+  void addRecord(const core::TaxRecord& record);
+  void replaceRecord(int row, const core::TaxRecord& record);
+  // Moves the selected row; `to` is a row index, clamped to the list.
+  void moveSelected(int to);
+  void setAllEnabled(bool enabled);
+  int selectedRow() const;
+  void selectRow(int row);
+  QTreeWidget* list() const { return list_; }
+
+ private:
+  void onAdd();
+  void onEdit();
+  void fillItem(QTreeWidgetItem* item, const core::TaxRecord& record);
+
+  std::filesystem::path settingsFile_;
+  QTreeWidget* list_;
+};
+
+}  // namespace zentivo::ui

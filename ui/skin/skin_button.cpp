@@ -1,0 +1,44 @@
+#include "ui/skin/skin_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/skin/key_painter.h"
+
+namespace zentivo::ui {
+
+SkinButton::SkinButton(const QString& resourceName, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), style_(styleForResource(resourceName)) {
+  setObjectName(resourceName);
+  setText(label);
+  setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the display
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::PointingHandCursor);
+}
+
+KeyFace SkinButton::face() const {
+  if (isDown()) return KeyFace::Down;
+  if (hovered_) return KeyFace::Over;
+  return KeyFace::Up;
+}
+
+QSize SkinButton::sizeHint() const { return {46, 34}; }
+
+void SkinButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintKeyCap(painter, QRectF(rect()), style_, face(), text(), isEnabled());
+}
+
+void SkinButton::enterEvent(QEnterEvent* event) {
+  hovered_ = true;
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void SkinButton::leaveEvent(QEvent* event) {
+  hovered_ = false;
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,111 @@
+#include "ui/tape/tape_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/skin/key_painter.h"
+#include "ui/tape/large_display.h"
+
+namespace zentivo::ui {
+namespace {
+
+QString withoutCarriageReturns(QString text) {
+  text.remove(QLatin1Char('\r'));
+  return text;
+}
+
+qsizetype commonPrefixLength(const QString& a, const QString& b) {
+  const qsizetype limit = std::min(a.size(), b.size());
+  qsizetype i = 0;
+  while (i < limit && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
+CTapeWindow::CTapeWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
+      largeDisplay_(new LargeDisplay(this)),
+      status_(new QLabel(this)),
+      tape_(new QTextEdit(this)) {
+  setObjectName(QStringLiteral("tapeWindow"));
+  setWindowTitle(QStringLiteral("Zentivo Tape"));
+
+  status_->setObjectName(QStringLiteral("statusField"));
+  status_->setStyleSheet(QStringLiteral("QLabel { color: #e6e2d4; font: 11px 'DejaVu Sans'; padding: 2px 4px; }"));
+  status_->hide();
+
+  tape_->setObjectName(QStringLiteral("tapeField"));
+  tape_->setAcceptRichText(false);
+  tape_->setLineWrapMode(QTextEdit::NoWrap);
+  tape_->setFrameShape(QFrame::NoFrame);
+  tape_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Paper roll: warm off-white with a typewriter face; numbers line up on the right.
+  tape_->setStyleSheet(QStringLiteral(
+      "QTextEdit { background: #fffdf0; color: #202020; font: 13px 'DejaVu Sans Mono';"
+      " border-left: 1px solid #d8d2b8; border-right: 1px solid #d8d2b8; }"));
+  QTextOption rightAligned = tape_->document()->defaultTextOption();
+  rightAligned.setAlignment(Qt::AlignRight);
+  tape_->document()->setDefaultTextOption(rightAligned);
+  tape_->viewport()->installEventFilter(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
+  layout->addWidget(largeDisplay_);
+  layout->addWidget(status_);
+  layout->addWidget(tape_, 1);
+  resize(290, 300);
+}
+
+void CTapeWindow::showEngineTape(const QString& engineTapeText) {
+  const QString next = withoutCarriageReturns(engineTapeText);
+  if (next == engineTape_) return;
+  if (next.isEmpty()) {
+    clearTape();
+    return;
+  }
+  // Only the tail the engine rewrote (its live line) is replaced; the rest is appended.
+  const qsizetype keep = commonPrefixLength(engineTape_, next);
+  QTextCursor cursor(tape_->document());
+  cursor.movePosition(QTextCursor::End);
+  const int removeCount = static_cast<int>(std::min<qsizetype>(engineTape_.size() - keep, cursor.position()));
+  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, removeCount);
+  cursor.insertText(next.mid(keep));
+  engineTape_ = next;
+  tape_->verticalScrollBar()->setValue(tape_->verticalScrollBar()->maximum());
+}
+
+void CTapeWindow::clearTape() {
+  tape_->clear();
+  engineTape_.clear();
+}
+
+QString CTapeWindow::tapeFieldText() const { return tape_->toPlainText(); }
+
+void CTapeWindow::setDisplayText(const QString& text) { largeDisplay_->setText(text); }
+
+void CTapeWindow::setStatusText(const QString& text) { status_->setText(text.trimmed()); }
+
+void CTapeWindow::setLargeDisplayVisible(bool visible) { largeDisplay_->setVisible(visible); }
+
+void CTapeWindow::setStatusVisible(bool visible) { status_->setVisible(visible); }
+
+bool CTapeWindow::statusVisible() const { return !status_->isHidden(); }
+
+bool CTapeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tape_->viewport() && event->type() == QEvent::MouseButtonPress) emit tapeFieldClicked();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CTapeWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintBody(painter, QRectF(rect()), 0);
+}
+
+}  // namespace zentivo::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The paper tape window docked under the keypad: large display, status line and the
+// tape field. The engine's tape text is mirrored into the field by replacing only the
+// part that changed at its end, so descriptions the user typed above it stay.
+#include <QWidget>
+
+class QLabel;
+class QTextEdit;
+
+namespace zentivo::ui {
+
+class LargeDisplay;
+
+class CTapeWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CTapeWindow(QWidget* owner);
+
+  void showEngineTape(const QString& engineTapeText);
+  void clearTape();
+  // What the user sees on the tape, descriptions included (copied and printed).
+  QString tapeFieldText() const;
+
+  void setDisplayText(const QString& text);
+  void setStatusText(const QString& text);
+  void setLargeDisplayVisible(bool visible);
+  void setStatusVisible(bool visible);
+  bool statusVisible() const;
+
+  QTextEdit* tapeField() const { return tape_; }
+  LargeDisplay* largeDisplay() const { return largeDisplay_; }
+  QLabel* statusField() const { return status_; }
+
+ signals:
+  void tapeFieldClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  LargeDisplay* largeDisplay_;
+  QLabel* status_;
+  QTextEdit* tape_;
+  QString engineTape_;  // the engine's text as last shown, LF line ends
+};
+
+}  // namespace zentivo::ui

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QUuid>
+
+#include "ui/app/single_instance.h"
+#include "ui/app/start_switches.h"
+#include "ui/tests/test_application.h"
+
+namespace zentivo::ui {
+namespace {
+
+struct SwitchCase {
+  QStringList arguments;
+  bool hidden;
+  bool quiet;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << '[' << c.arguments.join(QLatin1Char(' ')).toStdString() << ']'; }
+
+class StartSwitchesTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(StartSwitchesTest, ReadsHiddenAndQuiet) {
+  const SwitchCase& c = GetParam();
+  const StartSwitches switches = collectStartSwitches(c.arguments);
+  EXPECT_EQ(switches.startHidden(), c.hidden) << c.arguments.join(' ').toStdString();
+  EXPECT_EQ(switches.quietSecondStart(), c.quiet) << c.arguments.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, StartSwitchesTest,
+                         ::testing::Values(SwitchCase{{}, false, false}, SwitchCase{{"-h"}, true, true},
+                                           SwitchCase{{"/H"}, true, true}, SwitchCase{{"h"}, false, false},
+                                           SwitchCase{{"-x", "/h"}, true, false},
+                                           SwitchCase{{"-hide"}, true, false},
+                                           SwitchCase{{"notes.txt", "-h"}, true, true}));
+
+QString uniqueSocketName() { return QStringLiteral("zentivo-test-") + QUuid::createUuid().toString(QUuid::Id128); }
+
+TEST(SingleInstance, NothingRunningMeansNoHandOver) {
+  testing::testApplication();
+  EXPECT_FALSE(handOverToRunningInstance(uniqueSocketName(), kOpenRequest));
+}
+
+TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {
+  testing::testApplication();
+  const QString name = uniqueSocketName();
+  InstanceListener first;
+  ASSERT_TRUE(first.listen(name));
+  QSignalSpy opened(&first, &InstanceListener::openRequested);
+
+  EXPECT_TRUE(handOverToRunningInstance(name, kOpenRequest));
+  EXPECT_TRUE(opened.wait(3000));
+  EXPECT_EQ(opened.count(), 1);
+}
+
+TEST(SingleInstance, QuietSecondStartLeavesTheWindowAlone) {
+  testing::testApplication();
+  const QString name = uniqueSocketName();
+  InstanceListener first;
+  ASSERT_TRUE(first.listen(name));
+  QSignalSpy opened(&first, &InstanceListener::openRequested);
+
+  EXPECT_TRUE(handOverToRunningInstance(name, kQuietRequest));
+  EXPECT_FALSE(opened.wait(300));
+}
+
+TEST(SingleInstance, SocketNameBelongsToTheSuiteFolder) {
+  const QByteArray home = qgetenv("ZENTIVO_HOME");
+  const QString name = instanceSocketName();
+  EXPECT_TRUE(name.startsWith(QStringLiteral("zentivo-")));
+  qputenv("ZENTIVO_HOME", home + "-other-user");
+  const QString other = instanceSocketName();
+  qputenv("ZENTIVO_HOME", home);
+  EXPECT_NE(name, other);
+  EXPECT_EQ(instanceSocketName(), name);
+}
+
+}  // namespace
+}  // namespace zentivo::ui
