@@ -1,6 +1,7 @@
 // "Future Value of an Investment": the value grown period by period.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
@@ -30,20 +31,14 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription investmentFutureValueCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "investment-future-value";
-  calculator.caption = "Future Value of an Investment";
-  calculator.calculateCaption = "Calculate Future Value";
+  CalculatorDescription calculator = scheduleCalculator("investment-future-value", "Future Value of an Investment",
+                                                     "Calculate Future Value", kSheet);
   calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
                        countField("periods", "Number of Periods in Investment:"),
                        rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
                        dateField("start", "Start time:")};
   calculator.results = {resultField("future-value", kFutureValueLine, "%.2f", "%s%.2f%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 

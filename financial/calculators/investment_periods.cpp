@@ -4,6 +4,7 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
@@ -41,10 +42,8 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription investmentPeriodsCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "investment-periods";
-  calculator.caption = "Periods to Reach Future Value of an Investment";
-  calculator.calculateCaption = "Calculate Number of Periods";
+  CalculatorDescription calculator = scheduleCalculator("investment-periods", "Periods to Reach Future Value of an Investment",
+                                                     "Calculate Number of Periods", kSheet);
   calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
                        amountField("future-value", "Future Value of your Investment:"),
                        rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
@@ -52,10 +51,6 @@ CalculatorDescription investmentPeriodsCalculator() {
   calculator.results = {
       resultField("periods", "To reach this investment goal, the total number of periods is:", "%d", "%s %d%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 

@@ -1,6 +1,7 @@
 // "Present Value of an Investment Required": the initial investment needed.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
@@ -33,20 +34,14 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription investmentPresentValueCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "investment-present-value";
-  calculator.caption = "Present Value of an Investment Required";
-  calculator.calculateCaption = "Calculate Initial Investment";
+  CalculatorDescription calculator = scheduleCalculator("investment-present-value", "Present Value of an Investment Required",
+                                                     "Calculate Initial Investment", kSheet);
   calculator.fields = {amountField("future-value", "Future Value of Investment"),
                        countField("periods", "Number of Periods in investment:"),
                        rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 

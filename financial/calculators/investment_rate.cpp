@@ -3,6 +3,7 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/calculators/investment_common.h"
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
@@ -34,20 +35,14 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription investmentRateCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "investment-rate";
-  calculator.caption = "Interest Rate Required to Reach Future Value of an Investment";
-  calculator.calculateCaption = "Calculate Interest Rate";
+  CalculatorDescription calculator = scheduleCalculator("investment-rate", "Interest Rate Required to Reach Future Value of an Investment",
+                                                     "Calculate Interest Rate", kSheet);
   calculator.fields = {amountField("present-value", "Investment's Present Value:"),
                        amountField("future-value", "Investment's Desired Future Value:"),
                        countField("periods", "Number of periods in investment:"),
                        countField("months", "Months in each period:"), dateField("start", "Start Time:")};
   calculator.results = {resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 

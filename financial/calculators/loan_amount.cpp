@@ -1,6 +1,7 @@
 // "Calculate Loan Amount": what a level payment repays, with its schedule.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/loan_schedule.h"
 #include "financial/report_text.h"
 #include "financial/rounding.h"
@@ -35,19 +36,13 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription loanAmountCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "loan-amount";
-  calculator.caption = "Calculate Loan Amount";
-  calculator.calculateCaption = "Click here to calculate the amount of the loan";
+  CalculatorDescription calculator = scheduleCalculator("loan-amount", "Calculate Loan Amount",
+                                                     "Click here to calculate the amount of the loan", kSheet);
   calculator.fields = {amountField("payment", "Payment:"), countField("payments", "Total number of payments:"),
                        rateField("rate", "Annual interest rate:"), countField("months", "Months between payments:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("amount", "The amount of the loan is calculated as:  ", "%.2f", "%s%.2f%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 

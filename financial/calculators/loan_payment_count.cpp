@@ -3,6 +3,7 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/field_helpers.h"
+#include "financial/calculators/schedule_calculator.h"
 #include "financial/loan_schedule.h"
 #include "financial/messages.h"
 #include "financial/printf_format.h"
@@ -59,19 +60,13 @@ Outcome compute(const CalculationInputs& in) {
 }  // namespace
 
 CalculatorDescription loanPaymentCountCalculator() {
-  CalculatorDescription calculator;
-  calculator.id = "loan-payment-count";
-  calculator.caption = "Calculate Number of Loan Payments";
-  calculator.calculateCaption = "Click here to calculate number of loan payments";
+  CalculatorDescription calculator = scheduleCalculator("loan-payment-count", "Calculate Number of Loan Payments",
+                                                     "Click here to calculate number of loan payments", kSheet);
   calculator.fields = {amountField("amount", "Loan Amount:"), amountField("payment", "Payment:"),
                        rateField("rate", "Annual interest rate:"), countField("months", "Months between payments:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("payments", kCountLine, "%d", "%s %d%s")};
   calculator.compute = compute;
-  calculator.printText = scheduleReportText;
-  calculator.hasSchedule = true;
-  calculator.worksheetName = kSheet;
-  calculator.windowWidth = WindowWidth::TwoThirds;
   return calculator;
 }
 
