@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/engine_settings_from_profile.h"
 #include "settings/autostart.h"
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
@@ -21,6 +22,7 @@
 #include "ui/keypad/display_field.h"
 #include "ui/keypad/keypad_layout.h"
 #include "ui/keypad/keypad_widget.h"
+#include "ui/scientific/scientific_keypad_widget.h"
 #include "ui/skin/key_painter.h"
 #include "ui/skin/skin_button.h"
 #include "ui/tape/tape_window.h"
@@ -33,6 +35,12 @@ constexpr int kScientificCornerRadius = 9;
 constexpr int kBodyMargin = 10;
 constexpr int kTapeStartHeight = 320;
 
+void invalidateLayoutTree(QLayout& layout) {
+  for (int i = 0; i < layout.count(); ++i)
+    if (QLayout* inner = layout.itemAt(i)->layout()) invalidateLayoutTree(*inner);
+  layout.invalidate();
+}
+
 }  // namespace
 
 CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* parent)
@@ -44,6 +52,7 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
 
   loadSettings();
   engine_ = std::make_unique<core::CalculatorEngine>(static_cast<core::EngineHost&>(*this), engineSettings());
+  scientific_ = std::make_unique<scientific::ScientificKeypad>(*engine_, static_cast<core::EngineHost&>(*this));
 
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);  // the window always fits its keypad
@@ -64,12 +73,11 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   bodyLayout->addWidget(buildPanelRow());
   display_ = new CDisplayField(body_);
   bodyLayout->addWidget(display_);
-  keypad_ = new CKeypad(body_);
-  bodyLayout->addWidget(keypad_);
+  bodyLayout->addLayout(buildKeysRow());
   root->addWidget(body_);
-  connect(keypad_, &CKeypad::keyClicked, this, &CCalculatorWindow::pressKey);
 
   programMenu_ = createProgramMenu(*this);
+  buildScientificMenus();
 
   tape_ = new CTapeWindow(this);
   tape_->setLargeDisplayVisible(profile_.largeDisplay != 0);
@@ -126,16 +134,7 @@ void CCalculatorWindow::loadSettings() {
   state_ = settings::loadStateFile(settings::stateFilePath());
 }
 
-core::EngineSettings CCalculatorWindow::engineSettings() const {
-  core::EngineSettings engineSettings;
-  engineSettings.emulation = static_cast<core::EmulationMode>(std::clamp(profile_.emulation, 0, 2));
-  engineSettings.percentMode = std::clamp(profile_.percentMode, 0, 4);
-  engineSettings.precisionCode = profile_.decimal;
-  engineSettings.readback = profile_.readBack != 0;
-  engineSettings.numbering = profile_.lineNumbers != 0;
-  engineSettings.average = profile_.average != 0;
-  return engineSettings;
-}
+core::EngineSettings CCalculatorWindow::engineSettings() const { return core::engineSettingsFromProfile(profile_); }
 
 void CCalculatorWindow::refresh() {
   const QString displayText = QString::fromStdString(engine_->display());
@@ -145,6 +144,7 @@ void CCalculatorWindow::refresh() {
   tape_->setDisplayText(displayText);
   tape_->showEngineTape(QString::fromStdString(engine_->tape().text()));
   tape_->setStatusText(QString::fromStdString(engine_->statusLine()));
+  refreshScientificKeys();
   // The reminder's third answer switches the engine back to "Calculator".
   profile_.emulation = static_cast<int>(engine_->settings().emulation);
 }
@@ -169,21 +169,25 @@ void CCalculatorWindow::dockTape() {
 void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
   keypadMode_ = mode;
   const bool scientific = mode == KeypadMode::Scientific;
-  if (scientificKeypad_ != nullptr) scientificKeypad_->setVisible(scientific);
+  scientificKeys_->setVisible(scientific);
   if (keypadSwitch_ != nullptr) {
     keypadSwitch_->setObjectName(scientific ? QStringLiteral("Standard") : QStringLiteral("Scientific"));
     keypadSwitch_->setText(scientific ? QStringLiteral("Std") : QStringLiteral("Sci"));
   }
-  adjustSize();
+  refreshScientificKeys();
+  fitToContents();
   applyWindowShape();
   dockTape();
 }
 
-void CCalculatorWindow::setScientificKeypad(QWidget* keypad) {
-  scientificKeypad_ = keypad;
-  keypad->setParent(body_);
-  body_->layout()->addWidget(keypad);
-  keypad->setVisible(keypadMode_ == KeypadMode::Scientific);
+void CCalculatorWindow::fitToContents() {
+  // The fixed size follows the layout only once it is recomputed; a block just shown or
+  // hidden must count before the window is shaped and the tape docked.
+  invalidateLayoutTree(*body_->layout());
+  body_->updateGeometry();
+  layout()->invalidate();
+  layout()->activate();
+  adjustSize();
 }
 
 void CCalculatorWindow::applyWindowShape() {
@@ -203,7 +207,7 @@ void CCalculatorWindow::setTapeOnly(bool tapeOnly) {
   body_->setEnabled(!tapeOnly);
   body_->setVisible(!tapeOnly);
   tapeOnlyGrip_->setVisible(tapeOnly);
-  adjustSize();
+  fitToContents();
   applyWindowShape();
   dockTape();
 }
@@ -278,7 +282,8 @@ void CCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
-  programMenu_->popup(event->globalPos());
+  // The right click chooses the ran key's range; the program menu has its own button.
+  randomMenu_->popup(event->globalPos());
 }
 
 }  // namespace zentivo::ui

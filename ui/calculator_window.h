@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/engine.h"
+#include "scientific/scientific_keypad.h"
 #include "settings/profile_settings.h"
 #include "settings/state_file.h"
 #include "ui/app/start_switches.h"
@@ -17,12 +18,14 @@
 #include "ui/keymap/key_map.h"
 #include "ui/options/calculator_options.h"
 
+class QLayout;
 class QMenu;
 
 namespace zentivo::ui {
 
 class CDisplayField;
 class CKeypad;
+class CScientificKeypad;
 class CTapeWindow;
 class SkinButton;
 
@@ -58,8 +61,14 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void convertCurrency();
 
   const core::CalculatorEngine& engine() const { return *engine_; }
+  const scientific::ScientificKeypad& scientificKeypad() const { return *scientific_; }
   CTapeWindow* tapeWindow() const { return tape_; }
   CKeypad* keypad() const { return keypad_; }
+  CScientificKeypad* scientificKeys() const { return scientificKeys_; }
+  // The scientific keys' pop-up menus: A (registers), Const and Random (right click).
+  QMenu* registerMenu() const { return registerMenu_; }
+  QMenu* constantMenu() const { return constantMenu_; }
+  QMenu* randomMenu() const { return randomMenu_; }
   CDisplayField* display() const { return display_; }
   QMenu* programMenu() const { return programMenu_; }
   KeypadMode keypadMode() const { return keypadMode_; }
@@ -71,8 +80,6 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   // The options sheet's "OK" path, also used directly by tests.
   void applyOptions(const CalculatorOptions& options);
 
-  // The scientific keypad is provided by its own module and hosted here.
-  void setScientificKeypad(QWidget* keypad);
   // What Ctrl+J reopens: the options sheet or a calculator screen, whichever was used last.
   void rememberLastScreen(std::function<void()> reopen) { reopenLastScreen_ = std::move(reopen); }
 
@@ -100,6 +107,12 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void statusChanged() override;
 
   QWidget* buildPanelRow();
+  QLayout* buildKeysRow();
+  void buildScientificMenus();
+  // A scientific key, or one of the window's keys that belong to the scientific block.
+  bool runScientificKey(const QString& operation);
+  void popUpBelowKey(QMenu* menu, const QString& operation);
+  void refreshScientificKeys();
   void loadSettings();
   core::EngineSettings engineSettings() const;
   void runWindowCommand(WindowCommand command);
@@ -112,6 +125,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void showNumLockWarning();
   void copyToClipboard(const QString& text);
   void printTape();
+  void fitToContents();
   void applyWindowShape();
   void commitTapeText(const std::string& text);
   // Every modal dialog of the window runs through here, so the keyboard map stays away.
@@ -124,6 +138,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   }
 
   std::unique_ptr<core::CalculatorEngine> engine_;
+  // Declared after the engine: it removes its hold on the engine's keys when destroyed.
+  std::unique_ptr<scientific::ScientificKeypad> scientific_;
   std::function<void()> reopenLastScreen_;
   settings::ProfileSettings profile_;
   int speechLanguage_ = 1033;
@@ -138,10 +154,13 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   CKeypad* keypad_ = nullptr;
   QWidget* body_ = nullptr;           // everything that the tape-only view hides
   QWidget* tapeOnlyGrip_ = nullptr;   // what is left to drag in the tape-only view
-  QWidget* scientificKeypad_ = nullptr;
+  CScientificKeypad* scientificKeys_ = nullptr;
   SkinButton* keypadSwitch_ = nullptr;
   CTapeWindow* tape_ = nullptr;
   QMenu* programMenu_ = nullptr;
+  QMenu* registerMenu_ = nullptr;
+  QMenu* constantMenu_ = nullptr;
+  QMenu* randomMenu_ = nullptr;
 
   KeypadMode keypadMode_ = KeypadMode::Standard;
   bool statusBar_ = false;

@@ -44,7 +44,7 @@ std::string localTimeStamp() {
 }  // namespace
 
 void CCalculatorWindow::pressKey(const QString& operation) {
-  if (runWindowKey(operation)) return;
+  if (runWindowKey(operation) || runScientificKey(operation)) return;
   pressEngineKey(operation);
 }
 

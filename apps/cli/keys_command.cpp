@@ -11,6 +11,7 @@
 
 #include "apps/cli/commands.h"
 #include "core/engine.h"
+#include "core/engine_settings_from_profile.h"
 #include "scientific/scientific_key.h"
 #include "scientific/scientific_keypad.h"
 #include "settings/profile_settings.h"
@@ -114,18 +115,7 @@ std::optional<std::uint32_t> seedNumber(std::string_view text) {
 }
 
 // The options the window would start with, from the suite directory's settings files.
-core::EngineSettings suiteEngineSettings() {
-  const settings::ProfileSettings profile = settings::loadProfile();
-  core::EngineSettings engineSettings;
-  // Values the engine does not know start as the defaults.
-  engineSettings.emulation = static_cast<core::EmulationMode>(std::clamp(profile.emulation, 0, 2));
-  engineSettings.percentMode = std::clamp(profile.percentMode, 0, 4);
-  engineSettings.precisionCode = profile.decimal;
-  engineSettings.readback = profile.readBack != 0;
-  engineSettings.numbering = profile.lineNumbers != 0;
-  engineSettings.average = profile.average != 0;
-  return engineSettings;
-}
+core::EngineSettings suiteEngineSettings() { return core::engineSettingsFromProfile(settings::loadProfile()); }
 
 struct KeysRun {
   core::EngineSettings settings;

@@ -26,6 +26,12 @@ void CDisplayField::setMemory(const QString& indicator, const QString& memoryTex
   update();
 }
 
+void CDisplayField::setAnnunciator(const QString& text) {
+  if (text == annunciator_) return;
+  annunciator_ = text;
+  update();
+}
+
 QSize CDisplayField::sizeHint() const { return {270, 50}; }
 
 void CDisplayField::paintEvent(QPaintEvent*) {
@@ -43,6 +49,8 @@ void CDisplayField::paintEvent(QPaintEvent*) {
   painter.drawText(glass, Qt::AlignLeft | Qt::AlignTop, indicator_);
   painter.setPen(QColor(0x3a, 0x46, 0x34));
   painter.drawText(glass.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, memoryText_);
+  painter.setPen(ink);
+  painter.drawText(glass, Qt::AlignRight | Qt::AlignTop, annunciator_);
 
   QFont digits(QStringLiteral("DejaVu Sans Mono"));
   digits.setPixelSize(27);

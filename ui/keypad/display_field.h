@@ -11,6 +11,9 @@ class CDisplayField : public QWidget {
   explicit CDisplayField(QWidget* parent = nullptr);
   void setText(const QString& text);
   void setMemory(const QString& indicator, const QString& memoryText);
+  // The small mode text in the upper right corner ("DEG"); empty hides it.
+  void setAnnunciator(const QString& text);
+  QString annunciator() const { return annunciator_; }
   QString text() const { return text_; }
   QString memoryIndicator() const { return indicator_; }
   QSize sizeHint() const override;
@@ -22,6 +25,7 @@ class CDisplayField : public QWidget {
   QString text_;
   QString indicator_;
   QString memoryText_;
+  QString annunciator_;
 };
 
 }  // namespace zentivo::ui

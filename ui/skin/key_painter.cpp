@@ -1,6 +1,7 @@
 #include "ui/skin/key_painter.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -61,6 +62,20 @@ void paintKeyCap(QPainter& painter, const QRectF& bounds, KeyStyle style, KeyFac
   if (!enabled) ink.setAlpha(90);
   painter.setPen(ink);
   painter.drawText(cap, Qt::AlignCenter, label);
+  painter.restore();
+}
+
+void paintKeyLamp(QPainter& painter, const QRectF& bounds) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Sits on the sunken cap, so it moves down with it.
+  const QRectF lamp(bounds.left() + 5.0, bounds.top() + 4.0 + kTravel, 5.0, 5.0);
+  QRadialGradient glow(lamp.center(), lamp.width());
+  glow.setColorAt(0.0, QColor(0xff, 0xf0, 0x9a));
+  glow.setColorAt(1.0, QColor(0xf0, 0x90, 0x10));
+  painter.setPen(QPen(QColor(0x5a, 0x30, 0x04), 0.8));
+  painter.setBrush(glow);
+  painter.drawEllipse(lamp);
   painter.restore();
 }
 

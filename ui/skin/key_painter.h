@@ -13,6 +13,9 @@ namespace zentivo::ui {
 void paintKeyCap(QPainter& painter, const QRectF& bounds, KeyStyle style, KeyFace face, const QString& label,
                  bool enabled);
 
+// The small lit lamp in the upper left corner of a latched key.
+void paintKeyLamp(QPainter& painter, const QRectF& bounds);
+
 // The calculator's housing: dark enamel with a soft top light; `radius` 0 for square corners.
 void paintBody(QPainter& painter, const QRectF& bounds, qreal radius);
 

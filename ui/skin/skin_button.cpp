@@ -8,7 +8,10 @@
 namespace zentivo::ui {
 
 SkinButton::SkinButton(const QString& resourceName, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), style_(styleForResource(resourceName)) {
+    : SkinButton(resourceName, label, styleForResource(resourceName), parent) {}
+
+SkinButton::SkinButton(const QString& resourceName, const QString& label, KeyStyle style, QWidget* parent)
+    : QAbstractButton(parent), style_(style) {
   setObjectName(resourceName);
   setText(label);
   setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the display
@@ -17,16 +20,23 @@ SkinButton::SkinButton(const QString& resourceName, const QString& label, QWidge
 }
 
 KeyFace SkinButton::face() const {
-  if (isDown()) return KeyFace::Down;
+  if (isDown() || latched_) return KeyFace::Down;
   if (hovered_) return KeyFace::Over;
   return KeyFace::Up;
 }
 
 QSize SkinButton::sizeHint() const { return {46, 34}; }
 
+void SkinButton::setLatched(bool latched) {
+  if (latched == latched_) return;
+  latched_ = latched;
+  update();
+}
+
 void SkinButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paintKeyCap(painter, QRectF(rect()), style_, face(), text(), isEnabled());
+  if (latched_) paintKeyLamp(painter, QRectF(rect()));
 }
 
 void SkinButton::enterEvent(QEnterEvent* event) {

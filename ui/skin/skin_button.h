@@ -1,6 +1,7 @@
 #pragma once
 // A keypad button drawn by the skin, named by its resource name ("ADD", "TAX", ...).
-// It shows the up face, the mouse-over face or the pressed face.
+// It shows the up face, the mouse-over face or the pressed face; a latched button (the
+// active angle mode, SHIFT) stays pressed and lights its lamp.
 #include <QAbstractButton>
 
 #include "ui/skin/key_style.h"
@@ -11,9 +12,13 @@ class SkinButton : public QAbstractButton {
   Q_OBJECT
  public:
   SkinButton(const QString& resourceName, const QString& label, QWidget* parent = nullptr);
+  // A button whose face is given by its role rather than its resource name.
+  SkinButton(const QString& resourceName, const QString& label, KeyStyle style, QWidget* parent = nullptr);
 
   QString resourceName() const { return objectName(); }
   KeyFace face() const;
+  void setLatched(bool latched);
+  bool latched() const { return latched_; }
   QSize sizeHint() const override;
 
  protected:
@@ -24,6 +29,7 @@ class SkinButton : public QAbstractButton {
  private:
   KeyStyle style_;
   bool hovered_ = false;
+  bool latched_ = false;
 };
 
 }  // namespace zentivo::ui
