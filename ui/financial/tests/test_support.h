@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the window tests: one QApplication, prompts answered by the
-// test instead of modal dialogs, a private folder for files, and a helper that
-// acts on the next modal dialog while the code under test waits in exec().
+// Shared pieces of the calculator-window tests: prompts answered by the
+// test instead of modal dialogs and a private folder for files; the application
+// and the modal-dialog helper come from the main window tests.
 #include <QApplication>
 #include <QPrinter>
 #include <QTimer>
@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "ui/financial/user_prompts.h"
+#include "ui/tests/test_application.h"
 
 namespace zentivo::ui::financial::testing {
 
-inline QApplication& testApplication() {
-  // Tests never need a display, whatever the environment says.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "ui_financial_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+// The one application and the modal-dialog helper of the window tests.
+using zentivo::ui::testing::testApplication;
+using zentivo::ui::testing::whenModalOpens;
 
 class ScriptedPrompts final : public UserPrompts {
  public:
@@ -93,20 +88,6 @@ inline std::string commandOutput(const std::string& command) {
     pclose(pipe);
   }
   return output;
-}
-
-// Calls `act` with the first modal dialog that opens.
-inline void whenModalOpens(std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer(&testApplication());
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-    }
-  });
-  timer->start();
 }
 
 }  // namespace zentivo::ui::financial::testing
