@@ -32,31 +32,55 @@ ReportFormat formatForPath(std::string_view path) {
   return ReportFormat::Text;
 }
 
-SaveResult saveCalculatorReport(const CalculatorDescription& calculator, const ReportSource& source,
-                                const std::string& chosenPath, const PdfWriter& pdfWriter) {
-  switch (formatForPath(chosenPath)) {
-    case ReportFormat::Excel: {
-      const auto& worksheet = source.record.calculation.worksheet;
-      if (calculator.hasSchedule && worksheet) {
+ReportContent calculatorReport(const CalculatorDescription& calculator, const ReportSource& source) {
+  ReportContent content;
+  content.printText = printReportText(calculator, source);
+  content.saveText = saveReportText(calculator, source, kSaveLineEnd);
+  content.htmlText = saveReportText(calculator, source, kPrintLineEnd);
+  content.title = calculator.caption;
+  const auto& worksheet = source.record.calculation.worksheet;
+  if (calculator.hasSchedule && worksheet) content.worksheet = &*worksheet;
+  return content;
+}
+
+ReportContent scheduleReport(const CalculatorDescription& calculator, const HistoryRecord& record) {
+  ReportContent content;
+  const auto& lines = record.calculation.scheduleLines;
+  content.printText = joinLines(lines, kPrintLineEnd);
+  content.saveText = joinLines(lines, kSaveLineEnd);
+  content.htmlText = content.printText;
+  content.title = calculator.caption;
+  if (record.calculation.worksheet) content.worksheet = &*record.calculation.worksheet;
+  return content;
+}
+
+SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path,
+                       const PdfWriter& pdfWriter) {
+  switch (format) {
+    case ReportFormat::Excel:
+      if (content.worksheet != nullptr) {
         std::string error;
-        if (!saveScheduleWorksheet(chosenPath, *worksheet, error)) return {false, chosenPath, error};
-        return {true, chosenPath, ""};
+        if (!saveScheduleWorksheet(path, *content.worksheet, error)) return {false, path, error};
+        return {true, path, ""};
       }
-      return written(chosenPath, saveReportText(calculator, source, kSaveLineEnd));
-    }
-    case ReportFormat::Pdf: {
-      if (!pdfWriter) return {false, chosenPath, "Saving as PDF needs the window build of zentivo."};
-      if (!pdfWriter(chosenPath, printReportText(calculator, source))) {
-        return {false, chosenPath, std::string(messages::kCouldNotCreateFile)};
-      }
-      return {true, chosenPath, ""};
-    }
+      return written(path, content.saveText);
+    case ReportFormat::Pdf:
+      if (!pdfWriter) return {false, path, "Saving as PDF needs the window build of zentivo."};
+      if (!pdfWriter(path, content.printText)) return {false, path, std::string(messages::kCouldNotCreateFile)};
+      return {true, path, ""};
     case ReportFormat::Html:
-      return written(chosenPath, reportAsHtml(saveReportText(calculator, source, kPrintLineEnd), calculator.caption));
+      return written(path, reportAsHtml(content.htmlText, content.title));
     case ReportFormat::Text:
       break;
   }
-  return written(reportSavePath(chosenPath, ReportFormat::Text), saveReportText(calculator, source, kSaveLineEnd));
+  return written(path, content.saveText);
+}
+
+SaveResult saveCalculatorReport(const CalculatorDescription& calculator, const ReportSource& source,
+                                const std::string& chosenPath, const PdfWriter& pdfWriter) {
+  const ReportFormat format = formatForPath(chosenPath);
+  const std::string path = format == ReportFormat::Text ? reportSavePath(chosenPath, format) : chosenPath;
+  return writeReport(format, calculatorReport(calculator, source), path, pdfWriter);
 }
 
 }  // namespace zentivo::financial

@@ -22,9 +22,28 @@ struct SaveResult {
   std::string message;  // why nothing was saved
 };
 
-// Text: the save report text with "\r\n". ".xls": the schedule as a worksheet
-// for calculators with one, else the report text as plain text. ".html": the
-// report as a web page. ".pdf": the print text through the PDF writer.
+// What a report looks like in each format.
+struct ReportContent {
+  std::string printText;  // "\n" line ends: the printed pages and the PDF
+  std::string saveText;   // "\r\n" line ends: the text file
+  std::string htmlText;   // "\n" line ends, for the web page
+  std::string title;      // the web page's title
+  const WorksheetTable* worksheet = nullptr;  // the schedule, for ".xls"
+};
+
+// A calculator's report as its dialog shows it.
+ReportContent calculatorReport(const CalculatorDescription& calculator, const ReportSource& source);
+// A schedule window's report: its list lines.
+ReportContent scheduleReport(const CalculatorDescription& calculator, const HistoryRecord& record);
+
+// Writes the report in the format to exactly this path. ".xls" holds the schedule's
+// worksheet when there is one, else the text report as plain text; ".pdf" goes
+// through the PDF writer.
+SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path,
+                       const PdfWriter& pdfWriter);
+
+// Save with the format taken from the path: the calculator's report written by
+// writeReport, ".txt" appended to text files unless the path holds it.
 SaveResult saveCalculatorReport(const CalculatorDescription& calculator, const ReportSource& source,
                                 const std::string& chosenPath, const PdfWriter& pdfWriter);
 

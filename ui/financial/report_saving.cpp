@@ -4,9 +4,6 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "financial/messages.h"
-#include "financial/report_text.h"
-#include "financial/schedule_worksheet.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/user_prompts.h"
 
@@ -18,11 +15,6 @@ using domain::ReportFormat;
 
 QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-domain::SaveResult written(const std::string& path, std::string_view content) {
-  if (!domain::writeReportFile(path, content)) return {false, path, std::string(domain::messages::kCouldNotCreateFile)};
-  return {true, path, ""};
 }
 
 bool replacesWorkbook(ReportFormat format, const ReportContent& content) {
@@ -46,28 +38,6 @@ constexpr ExtensionFormat kScheduleFormats[] = {
 
 }  // namespace
 
-ReportContent calculatorReport(const domain::CalculatorDescription& calculator, const domain::ReportSource& source) {
-  ReportContent content;
-  content.printText = domain::printReportText(calculator, source);
-  content.saveText = domain::saveReportText(calculator, source, domain::kSaveLineEnd);
-  content.htmlText = domain::saveReportText(calculator, source, domain::kPrintLineEnd);
-  content.title = calculator.caption;
-  const auto& worksheet = source.record.calculation.worksheet;
-  if (calculator.hasSchedule && worksheet) content.worksheet = &*worksheet;
-  return content;
-}
-
-ReportContent scheduleReport(const domain::CalculatorDescription& calculator, const domain::HistoryRecord& record) {
-  ReportContent content;
-  const auto& lines = record.calculation.scheduleLines;
-  content.printText = domain::joinLines(lines, domain::kPrintLineEnd);
-  content.saveText = domain::joinLines(lines, domain::kSaveLineEnd);
-  content.htmlText = content.printText;
-  content.title = calculator.caption;
-  if (record.calculation.worksheet) content.worksheet = &*record.calculation.worksheet;
-  return content;
-}
-
 QString qtFileFilter(std::string_view pipeFilter) {
   const QStringList parts = fromView(pipeFilter).split(QLatin1Char('|'));
   QStringList filters;
@@ -85,25 +55,7 @@ QString qtFileFilter(std::string_view pipeFilter) {
 }
 
 domain::SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path) {
-  switch (format) {
-    case ReportFormat::Excel:
-      if (content.worksheet != nullptr) {
-        std::string error;
-        if (!domain::saveScheduleWorksheet(path, *content.worksheet, error)) return {false, path, error};
-        return {true, path, ""};
-      }
-      return written(path, content.saveText);
-    case ReportFormat::Pdf:
-      if (!writeReportPdf(path, content.printText)) {
-        return {false, path, std::string(domain::messages::kCouldNotCreateFile)};
-      }
-      return {true, path, ""};
-    case ReportFormat::Html:
-      return written(path, domain::reportAsHtml(content.htmlText, content.title));
-    case ReportFormat::Text:
-      break;
-  }
-  return written(path, content.saveText);
+  return domain::writeReport(format, content, path, writeReportPdf);
 }
 
 void saveReportWithDialog(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content) {

@@ -15,26 +15,15 @@ namespace zentivo::ui::financial {
 
 class UserPrompts;
 
-// What a report looks like in each format.
-struct ReportContent {
-  std::string printText;  // "\n" line ends: the printed pages and the PDF
-  std::string saveText;   // "\r\n" line ends: the text file
-  std::string htmlText;   // "\n" line ends, for the web page
-  std::string title;      // the web page's title
-  const zentivo::financial::WorksheetTable* worksheet = nullptr;  // the schedule, for ".xls"
-};
-
-ReportContent calculatorReport(const zentivo::financial::CalculatorDescription& calculator,
-                               const zentivo::financial::ReportSource& source);
-// A schedule window's report: its list lines.
-ReportContent scheduleReport(const zentivo::financial::CalculatorDescription& calculator,
-                             const zentivo::financial::HistoryRecord& record);
+// The report in each format, built and written by the domain layer.
+using zentivo::financial::calculatorReport;
+using zentivo::financial::ReportContent;
+using zentivo::financial::scheduleReport;
 
 // "desc|pattern|...||" as a Qt filter: ".txt (*.txt);;All Files (*)".
 QString qtFileFilter(std::string_view pipeFilter);
 
-// Writes the report in the format to exactly this path. ".xls" holds the schedule's
-// worksheet when there is one, else the text report as plain text.
+// Writes the report in the format to exactly this path, PDF through the printed pages.
 zentivo::financial::SaveResult writeReport(zentivo::financial::ReportFormat format, const ReportContent& content,
                                            const std::string& path);
 
