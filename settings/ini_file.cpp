@@ -1,5 +1,7 @@
 #include "settings/ini_file.h"
 
+#include "settings/atomic_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -180,14 +182,6 @@ std::string IniFile::text() const {
   return out;
 }
 
-bool IniFile::save(const std::filesystem::path& path) const {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::string content = text();
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  return static_cast<bool>(out.flush());
-}
+bool IniFile::save(const std::filesystem::path& path) const { return writeFileAtomically(path, text()); }
 
 }  // namespace zentivo::settings

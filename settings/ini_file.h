@@ -34,7 +34,8 @@ class IniFile {
   std::vector<std::string> keyNames(std::string_view section) const;
 
   std::string text() const;
-  // Writes the whole file (creating its folder); false when it cannot be written.
+  // Replaces the whole file atomically (creating its folder); false when it cannot be
+  // written, the old file then left as it was.
   bool save(const std::filesystem::path& path) const;
 
  private:
