@@ -29,6 +29,9 @@ struct InputField {
   // When set, the report line is this format of (label, value, line end), the
   // value read from the field's text; "%.0s" leaves a part out.
   std::string reportFormat{};
+  // When set, Calculate refuses a value not above it (a step of 0 months, a rate of
+  // -100 % or less) with the frame's "values do not make sense" message.
+  std::optional<double> mustExceed{};
 };
 
 struct ChoiceOption {
@@ -81,9 +84,11 @@ struct Calculation {
   std::vector<double> list;
 };
 
-// A calculator that refuses its inputs says why; nothing else changes.
+// A calculator that refuses its inputs says why; nothing else changes. The field at
+// fault, when known, is where the dialog puts the focus.
 struct Refusal {
   std::string message;
+  std::optional<std::size_t> field{};
 };
 
 using Outcome = std::variant<Calculation, Refusal>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "financial/messages.h"
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
 
@@ -64,7 +65,15 @@ Outcome calculate(const CalculatorDescription& calculator, const std::vector<std
   if (calculator.checkTexts != nullptr) {
     if (auto refusal = calculator.checkTexts(fieldTexts)) return *refusal;
   }
-  Outcome outcome = calculator.compute(readInputs(calculator, fieldTexts, choices, keptList));
+  const CalculationInputs inputs = readInputs(calculator, fieldTexts, choices, keptList);
+  Outcome outcome = calculator.compute(inputs);
+  // The calculator's own checks speak first; a value out of a field's bound is refused
+  // where they would let it through.
+  if (std::holds_alternative<Refusal>(outcome)) return outcome;
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    const auto& bound = calculator.fields[f].mustExceed;
+    if (bound && !(inputs.values[f] > *bound)) return Refusal{std::string(messages::kValuesMakeNoSense), f};
+  }
   if (auto* calculation = std::get_if<Calculation>(&outcome)) {
     // Results the calculator did not word itself show with their display format.
     for (std::size_t r = calculation->shown.size(); r < calculator.results.size() && r < calculation->results.size(); ++r) {

@@ -1,8 +1,9 @@
 #include "financial/report_files.h"
 
-#include <fstream>
+#include <system_error>
 
 #include "financial/messages.h"
+#include "settings/atomic_file.h"
 
 namespace zentivo::financial {
 
@@ -70,11 +71,26 @@ std::string reportAsHtml(std::string_view reportText, std::string_view title) {
   return page;
 }
 
-bool writeReportFile(const std::filesystem::path& path, std::string_view content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  return true;  // a failed write is not reported separately
+std::optional<std::string> unusableReportPath(const std::filesystem::path& path) {
+  if (path.empty() || !path.has_filename()) return "the file name is empty";
+  std::error_code error;
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    return "the folder " + folder.string() + " does not exist";
+  }
+  const auto status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return path.string() + " is not a regular file";
+  }
+  return std::nullopt;
+}
+
+bool writeReportFile(const std::filesystem::path& path, std::string_view content, std::string* error) {
+  if (const auto unusable = unusableReportPath(path)) {
+    if (error != nullptr) *error = *unusable;
+    return false;
+  }
+  return settings::writeFileAtomically(path, content, error);
 }
 
 }  // namespace zentivo::financial

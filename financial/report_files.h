@@ -2,6 +2,7 @@
 // Saving a report text: the save dialog's filter, the extension rule, and the
 // text, plain-text ".xls" and HTML writers. PDF is drawn by the window layer.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,15 @@ std::string withCrLf(std::string_view text);
 // A simple, valid HTML page holding the report, every character escaped.
 std::string reportAsHtml(std::string_view reportText, std::string_view title);
 
-// Creates (or truncates) the file and writes the bytes; false when the file
-// cannot be created, which the caller reports as "Couldn't create the file!".
-bool writeReportFile(const std::filesystem::path& path, std::string_view content);
+// Why a report cannot be saved at this path before anything is written: an empty
+// name, a folder that does not exist, or an existing entry that is no regular file
+// (a folder, a pipe, a device).
+std::optional<std::string> unusableReportPath(const std::filesystem::path& path);
+
+// Writes the bytes through a temporary file in the same folder renamed over the
+// path, so the old file stays as it was when anything fails (full disk, size limit).
+// False when the file cannot be written, which the caller reports as "Couldn't
+// create the file!"; *error then says what failed.
+bool writeReportFile(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 
 }  // namespace zentivo::financial

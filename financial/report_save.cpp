@@ -18,12 +18,41 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                     });
 }
 
+SaveResult failed(const std::string& path, std::string message, std::string detail) {
+  return {false, path, std::move(message), std::move(detail)};
+}
+
 SaveResult written(const std::string& path, std::string_view content) {
-  if (!writeReportFile(path, content)) return {false, path, std::string(messages::kCouldNotCreateFile)};
+  std::string error;
+  if (!writeReportFile(path, content, &error)) return failed(path, std::string(messages::kCouldNotCreateFile), error);
+  return {true, path, ""};
+}
+
+std::vector<std::string> reportLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A report without a worksheet of its own: one sheet, one row per line.
+SaveResult writtenAsWorkbook(const std::string& path, const ReportContent& content) {
+  std::string error;
+  if (!saveReportWorkbook(path, reportLines(content.htmlText), error)) {
+    return failed(path, std::string(messages::kCouldNotCreateFile), error);
+  }
   return {true, path, ""};
 }
 
 }  // namespace
+
+std::string nothingToSaveMessage(const CalculatorDescription& calculator) {
+  return "There is no result to save yet: press \"" + calculator.calculateCaption + "\" first.";
+}
 
 ReportFormat formatForPath(std::string_view path) {
   if (endsWithIgnoringCase(path, ".xls")) return ReportFormat::Excel;
@@ -56,17 +85,23 @@ ReportContent scheduleReport(const CalculatorDescription& calculator, const Hist
 
 SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path,
                        const PdfWriter& pdfWriter) {
+  if (const auto unusable = unusableReportPath(path)) {
+    return failed(path, std::string(messages::kCouldNotCreateFile), *unusable);
+  }
   switch (format) {
     case ReportFormat::Excel:
       if (content.worksheet != nullptr) {
         std::string error;
-        if (!saveScheduleWorksheet(path, *content.worksheet, error)) return {false, path, error};
+        if (!saveScheduleWorksheet(path, *content.worksheet, error)) return failed(path, error, error);
         return {true, path, ""};
       }
-      return written(path, content.saveText);
+      return writtenAsWorkbook(path, content);
     case ReportFormat::Pdf:
       if (!pdfWriter) return {false, path, "Saving as PDF needs the window build of zentivo."};
-      if (!pdfWriter(path, content.printText)) return {false, path, std::string(messages::kCouldNotCreateFile)};
+      // The same text as the other formats, with the printed pages' line ends.
+      if (!pdfWriter(path, content.htmlText)) {
+        return failed(path, std::string(messages::kCouldNotCreateFile), "the PDF could not be written");
+      }
       return {true, path, ""};
     case ReportFormat::Html:
       return written(path, reportAsHtml(content.htmlText, content.title));

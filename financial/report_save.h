@@ -19,14 +19,18 @@ ReportFormat formatForPath(std::string_view path);
 struct SaveResult {
   bool saved = false;
   std::string path;     // the file written (".txt" may have been appended)
-  std::string message;  // why nothing was saved
+  std::string message;  // why nothing was saved, as the window shows it
+  std::string detail{};  // what went wrong with the file, for the command line
 };
+
+// Save with no result on show writes nothing and says this.
+std::string nothingToSaveMessage(const CalculatorDescription& calculator);
 
 // What a report looks like in each format.
 struct ReportContent {
   std::string printText;  // "\n" line ends: the printed pages and the PDF
   std::string saveText;   // "\r\n" line ends: the text file
-  std::string htmlText;   // "\n" line ends, for the web page
+  std::string htmlText;   // "\n" line ends: the saved text for the web page, the PDF and the workbook
   std::string title;      // the web page's title
   const WorksheetTable* worksheet = nullptr;  // the schedule, for ".xls"
 };
@@ -36,9 +40,11 @@ ReportContent calculatorReport(const CalculatorDescription& calculator, const Re
 // A schedule window's report: its list lines.
 ReportContent scheduleReport(const CalculatorDescription& calculator, const HistoryRecord& record);
 
-// Writes the report in the format to exactly this path. ".xls" holds the schedule's
-// worksheet when there is one, else the text report as plain text; ".pdf" goes
-// through the PDF writer.
+// Writes the report in the format to exactly this path; every format holds the same
+// content. ".xls" holds the schedule's worksheet when there is one, else a workbook
+// of one sheet with the report's lines as rows; ".pdf" goes through the PDF writer.
+// A file is replaced only once its new content is complete; a path that is no
+// regular file (a folder, a pipe) is refused.
 SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path,
                        const PdfWriter& pdfWriter);
 

@@ -14,6 +14,37 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view li
   return text;
 }
 
+namespace {
+
+// The checked radio caption; where two options share it, the drop-down text tells them apart.
+std::string choiceReportLine(const ChoiceGroup& group, std::size_t option) {
+  const ChoiceOption& chosen = group.options[option];
+  for (std::size_t other = 0; other < group.options.size(); ++other) {
+    if (other != option && group.options[other].radioCaption == chosen.radioCaption) {
+      return chosen.radioCaption + " (" + chosen.listText + ")";
+    }
+  }
+  return chosen.radioCaption;
+}
+
+}  // namespace
+
+std::vector<std::string> resultLines(const CalculatorDescription& calculator, const Calculation& calculation) {
+  std::vector<std::string> lines;
+  for (std::size_t r = 0; r < calculator.results.size() && r < calculation.shown.size(); ++r) {
+    std::string label = calculator.results[r].label;
+    std::string text = calculation.shown[r];
+    if (label.empty() && r < calculation.filledFields.size()) {
+      const auto& [field, filled] = calculation.filledFields[r];
+      if (field < calculator.fields.size()) label = calculator.fields[field].label;
+      text = filled;
+    }
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    lines.push_back(label.empty() ? text : label + " " + text);
+  }
+  return lines;
+}
+
 std::string defaultReportText(const CalculatorDescription& calculator, const ReportSource& source,
                               std::string_view lineEnd) {
   std::string text = calculator.caption;
@@ -35,7 +66,7 @@ std::string defaultReportText(const CalculatorDescription& calculator, const Rep
     const auto& group = calculator.choiceGroups[g];
     if (!group.inReport || g >= choices.size()) continue;
     const auto option = static_cast<std::size_t>(choices[g]);
-    if (option < group.options.size()) text += group.options[option].radioCaption;
+    if (option < group.options.size()) text += choiceReportLine(group, option);
     text += lineEnd;
   }
   const auto& results = source.record.calculation.results;

@@ -20,6 +20,11 @@ std::string defaultReportText(const CalculatorDescription& calculator, const Rep
 std::string scheduleReportText(const CalculatorDescription& calculator, const ReportSource& source,
                                std::string_view lineEnd);
 
+// The result texts the dialog shows after Calculate, one line each: the result's
+// label and its field's text (a result shown in the input field it fills takes
+// that field's label).
+std::vector<std::string> resultLines(const CalculatorDescription& calculator, const Calculation& calculation);
+
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // The text Print hands to the printer and the text Save writes.

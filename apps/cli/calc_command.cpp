@@ -79,7 +79,10 @@ std::variant<Request, std::string> parseRequest(const Arguments& args) {
       } else {
         return "option --" + name + " needs a value";
       }
-      if (name == "save") request.savePath = value;
+      if (name == "save") {
+        if (value.empty()) return "--save needs a file name";
+        request.savePath = value;
+      }
       else request.choices.emplace_back(name, value);
       continue;
     }
@@ -127,18 +130,29 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
   const fin::Outcome outcome = fin::calculate(calculator, texts, choices);
   if (const auto* refusal = std::get_if<fin::Refusal>(&outcome)) {
     err << refusal->message << "\n";
+    if (refusal->field && *refusal->field < calculator.fields.size()) {
+      const auto& field = calculator.fields[*refusal->field];
+      err << "(field " << field.id << ": " << field.label << ")\n";
+    }
     return 1;
   }
   const auto& calculation = std::get<fin::Calculation>(outcome);
   const fin::HistoryRecord record{fin::readInputs(calculator, texts, choices), calculation};
   const auto shownTexts = fin::withFilledFields(texts, calculation);
   const fin::ReportSource source{record, shownTexts};
+  // What the dialog shows after Calculate, then the report.
+  for (const auto& line : fin::resultLines(calculator, calculation)) out << line << '\n';
+  out << '\n';
   out << fin::saveReportText(calculator, source, fin::kPrintLineEnd);
 
   if (!request.savePath) return 0;
   const fin::SaveResult saved = fin::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
   if (!saved.saved) {
-    err << saved.message << (saved.message.empty() || saved.message.back() != '\n' ? "\n" : "");
+    std::string message = saved.message;
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    err << "zentivo calc: " << message;
+    if (!saved.detail.empty() && saved.detail != saved.message) err << " (" << saved.detail << ")";
+    err << '\n';
     return 1;
   }
   return 0;

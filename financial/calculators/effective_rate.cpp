@@ -52,7 +52,7 @@ CalculatorDescription effectiveRateCalculator() {
                                {"Semi-Annually", "Payments made every six months"},
                                {"Yearly", "Payments made every year"}},
                               2,
-                              false}};
+                              true}};
   calculator.results = {resultField("effective-rate", "The Annual Effective Interest Rate is:", "%.4f", "%s%15.4f%4s")};
   calculator.compute = compute;
   return calculator;

@@ -9,12 +9,24 @@ namespace zentivo::financial {
 inline InputField amountField(std::string id, std::string label, std::string initial = "") {
   return {std::move(id), std::move(label), FieldKind::Amount, "%.2f", std::move(initial)};
 }
+// A rate of -100 % or less would take more than everything away.
+inline constexpr double kLowestRate = -100;
+
 inline InputField rateField(std::string id, std::string label, std::string initial = "") {
-  return {std::move(id), std::move(label), FieldKind::Rate, "%.4f", std::move(initial)};
+  InputField field{std::move(id), std::move(label), FieldKind::Rate, "%.4f", std::move(initial)};
+  field.mustExceed = kLowestRate;
+  return field;
 }
 inline InputField countField(std::string id, std::string label, std::string initial = "") {
   return {std::move(id), std::move(label), FieldKind::Count, "%d", std::move(initial)};
 }
+// Months from one payment or period to the next: at least one.
+inline InputField monthStepField(std::string id, std::string label, std::string initial = "") {
+  InputField field = countField(std::move(id), std::move(label), std::move(initial));
+  field.mustExceed = 0;
+  return field;
+}
+
 // An empty initial text means today's date.
 inline InputField dateField(std::string id, std::string label) {
   return {std::move(id), std::move(label), FieldKind::Date, "", ""};

@@ -35,7 +35,7 @@ CalculatorDescription investmentFutureValueCalculator() {
                                                      "Calculate Future Value", kSheet);
   calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
                        countField("periods", "Number of Periods in Investment:"),
-                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months per period:"),
                        dateField("start", "Start time:")};
   calculator.results = {resultField("future-value", kFutureValueLine, "%.2f", "%s%.2f%s")};
   calculator.compute = compute;

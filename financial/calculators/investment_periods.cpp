@@ -46,7 +46,7 @@ CalculatorDescription investmentPeriodsCalculator() {
                                                      "Calculate Number of Periods", kSheet);
   calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
                        amountField("future-value", "Future Value of your Investment:"),
-                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months per period:"),
                        dateField("start", "Start Time:")};
   calculator.results = {
       resultField("periods", "To reach this investment goal, the total number of periods is:", "%d", "%s %d%s")};

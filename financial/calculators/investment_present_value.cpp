@@ -38,7 +38,7 @@ CalculatorDescription investmentPresentValueCalculator() {
                                                      "Calculate Initial Investment", kSheet);
   calculator.fields = {amountField("future-value", "Future Value of Investment"),
                        countField("periods", "Number of Periods in investment:"),
-                       rateField("rate", "Annual interest rate:"), countField("months", "Months per period:"),
+                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months per period:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;

@@ -40,7 +40,7 @@ CalculatorDescription investmentRateCalculator() {
   calculator.fields = {amountField("present-value", "Investment's Present Value:"),
                        amountField("future-value", "Investment's Desired Future Value:"),
                        countField("periods", "Number of periods in investment:"),
-                       countField("months", "Months in each period:"), dateField("start", "Start Time:")};
+                       monthStepField("months", "Months in each period:"), dateField("start", "Start Time:")};
   calculator.results = {resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
   return calculator;

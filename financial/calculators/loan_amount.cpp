@@ -39,7 +39,7 @@ CalculatorDescription loanAmountCalculator() {
   CalculatorDescription calculator = scheduleCalculator("loan-amount", "Calculate Loan Amount",
                                                      "Click here to calculate the amount of the loan", kSheet);
   calculator.fields = {amountField("payment", "Payment:"), countField("payments", "Total number of payments:"),
-                       rateField("rate", "Annual interest rate:"), countField("months", "Months between payments:"),
+                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months between payments:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("amount", "The amount of the loan is calculated as:  ", "%.2f", "%s%.2f%s")};
   calculator.compute = compute;

@@ -45,9 +45,10 @@ const Frequency& frequencyOf(const CalculationInputs& in) {
 // The fields are exchanged as numbers: text that is not one is refused.
 std::optional<Refusal> checkTexts(const std::vector<std::string>& texts) {
   const auto text = [&](Field f) { return f < texts.size() ? std::string_view(texts[f]) : std::string_view(); };
-  if (!readStrictAmount(text(kAmount)) || !readStrictAmount(text(kRate)) || !readStrictCount(text(kLength))) {
-    return Refusal{std::string(messages::kValuesMakeNoSense)};
-  }
+  const std::string message(messages::kValuesMakeNoSense);
+  if (!readStrictAmount(text(kAmount))) return Refusal{message, kAmount};
+  if (!readStrictAmount(text(kRate))) return Refusal{message, kRate};
+  if (!readStrictCount(text(kLength))) return Refusal{message, kLength};
   return std::nullopt;
 }
 
@@ -64,10 +65,12 @@ Outcome compute(const CalculationInputs& in) {
   const double amount = in.number(kAmount);
   double rate = in.number(kRate);
   const int length = in.count(kLength);
-  if (amount == 0 || length == 0) return Refusal{std::string(messages::kInformationMissing)};
-  if (amount <= 0 || amount > 1e15 || length < 0 || length > 20000 || rate > 10000 || rate < 0) {
-    return Refusal{std::string(messages::kValuesMakeNoSense)};
-  }
+  // The messages are fixed; the focus goes to the first field at fault.
+  if (amount == 0 || length == 0) return Refusal{std::string(messages::kInformationMissing), amount == 0 ? kAmount : kLength};
+  const std::string senseless(messages::kValuesMakeNoSense);
+  if (amount <= 0 || amount > 1e15) return Refusal{senseless, kAmount};
+  if (rate > 10000 || rate < 0) return Refusal{senseless, kRate};
+  if (length < 0 || length > 20000) return Refusal{senseless, kLength};
   if (rate == 0) rate = 0.0001;
 
   const Frequency& frequency = frequencyOf(in);
@@ -129,6 +132,7 @@ CalculatorDescription loanPaymentCalculator() {
   calculator.fields = {amountField("amount", "Loan Amount:"), rateField("rate", "Annual Interest Rate:"),
                        countField("length", "Loan Length:"), dateField("start", "Start Time:")};
   calculator.fields[kRate].displayFormat = "%.2f";
+  calculator.fields[kRate].mustExceed.reset();  // checked with the loan's own limits
   calculator.choiceGroups = {
       {"frequency",
        "Payment frequency:",

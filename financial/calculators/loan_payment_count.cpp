@@ -42,9 +42,9 @@ Outcome compute(const CalculationInputs& in) {
   const double rate = in.number(kRate);
   const int months = in.count(kMonths);
   const double i = months * rate / 1200.0;
-  if (payment <= i * amount) return Refusal{std::string(messages::kPaymentBelowInterest)};
+  if (payment <= i * amount) return Refusal{std::string(messages::kPaymentBelowInterest), kPayment};
   const auto payments = fullPayments(amount, payment, i);
-  if (!payments) return Refusal{std::string(messages::kPaymentBelowInterest)};
+  if (!payments) return Refusal{std::string(messages::kPaymentBelowInterest), kPayment};
   if (auto refusal = refuseLongSchedule(static_cast<double>(*payments))) return *refusal;
 
   Calculation calculation;
@@ -63,7 +63,7 @@ CalculatorDescription loanPaymentCountCalculator() {
   CalculatorDescription calculator = scheduleCalculator("loan-payment-count", "Calculate Number of Loan Payments",
                                                      "Click here to calculate number of loan payments", kSheet);
   calculator.fields = {amountField("amount", "Loan Amount:"), amountField("payment", "Payment:"),
-                       rateField("rate", "Annual interest rate:"), countField("months", "Months between payments:"),
+                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months between payments:"),
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("payments", kCountLine, "%d", "%s %d%s")};
   calculator.compute = compute;

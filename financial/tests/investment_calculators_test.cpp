@@ -65,8 +65,10 @@ TEST(InvestmentCalculatorsTest, PresentValueGrowsBackToTheGoal) {
 
 TEST(InvestmentCalculatorsTest, EmptyFieldsCountAsZeroWithoutRefusal) {
   for (const char* id : {"investment-future-value", "investment-periods", "investment-rate", "investment-present-value"}) {
-    const auto run = runCalculator(id, {});
+    const auto run = runCalculator(id, {{"months", "1"}});
     EXPECT_FALSE(run.refused()) << id;
+    // Zero months per period would date every row the same day.
+    EXPECT_TRUE(runCalculator(id, {}).refused()) << id;
   }
 }
 

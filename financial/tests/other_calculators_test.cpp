@@ -31,6 +31,7 @@ TEST(EffectiveRateTest, ReportFollowsTheFourSteps) {
   EXPECT_EQ(run.saveText("\r\n"),
             "Calculate Effective Interest Rate\r\n"
             "1. Annual Interest Rate:  10\r\n"
+            "Payments made every month\r\n"  // the payment period changes the result
             "The Annual Effective Interest Rate is:        10.4713  \r\n");
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/test_home.h"
+#include "financial/worksheet/workbook_io.h"
 
 #include "financial/tests/calculator_runner.h"
 
@@ -45,23 +46,76 @@ TEST(ReportSaveTest, TextSaveAppendsTxtAndWritesCrLf) {
   EXPECT_EQ(readBytes(result.path), run.saveText("\r\n"));
 }
 
-TEST(ReportSaveTest, XlsOfACalculatorWithoutScheduleIsPlainText) {
+TEST(ReportSaveTest, XlsOfACalculatorWithoutScheduleIsAWorkbookOfItsLines) {
   const auto run = runCalculator("effective-rate", {{"rate", "10"}});
   const auto result = save(run, testHome() / "effective.xls");
-  ASSERT_TRUE(result.saved);
-  EXPECT_EQ(readBytes(result.path), run.saveText("\r\n"));
+  ASSERT_TRUE(result.saved) << result.message;
+  const auto workbook = read_workbook_file(result.path);
+  ASSERT_TRUE(workbook.has_value());
+  ASSERT_EQ(workbook->sheets.size(), 1u);
+  EXPECT_EQ(workbook->sheets[0].name, "Report");
+  std::string lines;
+  for (const auto& row : workbook->sheets[0].rows) lines += (row.empty() ? std::string() : cell_text(row[0])) + "\n";
+  EXPECT_EQ(lines, run.saveText("\n"));
 }
 
-TEST(ReportSaveTest, PdfGoesThroughTheWindowLayerWithThePrintText) {
+// One Save, every format: the same text (the PDF with the printed pages' line ends).
+struct FormatCase {
+  const char* id;
+  std::map<std::string, std::string> fields;
+};
+
+class EveryFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(EveryFormatTest, HoldsTheSameContent) {
+  const auto run = runCalculator(GetParam().id, GetParam().fields);
+  ASSERT_FALSE(run.refused()) << run.refusal();
+  const std::string text = run.saveText("\n");
+  ASSERT_NE(text, "");
+  std::string printed;
+  const auto base = testHome() / (std::string("every-format-") + GetParam().id);
+  ASSERT_TRUE(save(run, base.string() + ".pdf", [&](const std::filesystem::path&, const std::string& page) {
+    printed = page;
+    return true;
+  }).saved);
+  EXPECT_EQ(printed, text);
+  ASSERT_TRUE(save(run, base.string() + ".txt").saved);
+  EXPECT_EQ(readBytes(base.string() + ".txt"), run.saveText("\r\n"));
+  ASSERT_TRUE(save(run, base.string() + ".html").saved);
+  EXPECT_NE(readBytes(base.string() + ".html").find("<pre>" + text), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, EveryFormatTest,
+                         ::testing::Values(FormatCase{"loan-payment", {{"amount", "10000"}, {"rate", "8"}, {"length", "10"}}},
+                                           FormatCase{"loan-amount", {{"payment", "500"}, {"payments", "24"}, {"rate", "8"},
+                                                                      {"months", "1"}}},
+                                           FormatCase{"effective-rate", {{"rate", "10"}}}),
+                         [](const ::testing::TestParamInfo<FormatCase>& test) {
+                           std::string name = test.param.id;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
+
+TEST(ReportSaveTest, PdfWithoutTheWindowLayerIsRefused) {
   const auto run = runCalculator("loan-payment", {{"amount", "1000"}, {"rate", "8"}, {"length", "1"}});
   EXPECT_FALSE(save(run, testHome() / "loan.pdf").saved);
-  std::string printed;
-  const auto result = save(run, testHome() / "loan.pdf", [&](const std::filesystem::path&, const std::string& text) {
-    printed = text;
-    return true;
-  });
-  EXPECT_TRUE(result.saved);
-  EXPECT_EQ(printed, run.printText());
+}
+
+TEST(ReportSaveTest, AFailedWriteKeepsTheOldFile) {
+  const auto run = runCalculator("effective-rate", {{"rate", "10"}});
+  const auto folder = testHome() / "unusable";
+  std::filesystem::create_directories(folder / "a-folder.txt");
+  const auto result = save(run, folder / "a-folder.txt");
+  EXPECT_FALSE(result.saved);
+  EXPECT_EQ(result.message, "Couldn't create the file!");
+  EXPECT_NE(result.detail.find("is not a regular file"), std::string::npos) << result.detail;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "a-folder.txt"));
+}
+
+TEST(ReportSaveTest, SaveBeforeCalculateNamesTheCalculateButton) {
+  const auto calculator = findCalculator("loan-payment");
+  ASSERT_TRUE(calculator);
+  EXPECT_EQ(nothingToSaveMessage(*calculator), "There is no result to save yet: press \"Calculate loan payment\" first.");
 }
 
 TEST(ReportSaveTest, UncreatableFileIsReported) {
@@ -89,8 +143,11 @@ TEST(ReportSaveTest, ScheduleWorkbookOpensInASpreadsheetReader) {
   std::filesystem::create_directories(folder);
   const auto path = folder / "schedule.xls";
   ASSERT_TRUE(save(run, path).saved);
-  ASSERT_TRUE(save(run, path).saved);
-  const std::string command = "cd '" + folder.string() + "' && ssconvert -S schedule.xls 'sheet.%s.csv' >/dev/null 2>&1";
+  const auto earlier = runCalculator("loan-payment", {{"amount", "41210.74"}, {"rate", "8"}, {"length", "10"},
+                                                       {"start", "2026/01/31"}});
+  ASSERT_TRUE(save(earlier, path).saved);
+  const std::string command = "cd '" + folder.string() + "' && ssconvert -T Gnumeric_stf:stf_assistant "
+                            "-O 'format=preserve separator=,' -S schedule.xls 'sheet.%s.csv' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const auto schedule = csvLines(folder / "sheet.LoanPayments.csv");
   const auto backup = csvLines(folder / "sheet.WorksheetBackup.csv");

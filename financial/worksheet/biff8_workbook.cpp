@@ -20,6 +20,7 @@ constexpr std::uint16_t record_codepage = 0x0042;
 constexpr std::uint16_t record_window1 = 0x003D;
 constexpr std::uint16_t record_datemode = 0x0022;
 constexpr std::uint16_t record_font = 0x0031;
+constexpr std::uint16_t record_format = 0x041E;
 constexpr std::uint16_t record_xf = 0x00E0;
 constexpr std::uint16_t record_style = 0x0293;
 constexpr std::uint16_t record_boundsheet = 0x0085;
@@ -50,6 +51,21 @@ constexpr DateFormat date_formats[] = {
     {DateStyle::time, 17, 21},       // h:mm:ss
     {DateStyle::date_time, 18, 22},  // short date with time
 };
+
+// Then one cell format per count of fixed decimals: built-in "0" and "0.00", the others
+// written as FORMAT records from the first index free for workbooks.
+constexpr std::uint16_t first_fixed_xf_index = 19;
+constexpr std::uint16_t first_custom_number_format = 164;
+
+std::uint16_t fixed_number_format(int decimals) {
+  if (decimals == 0) return 1;
+  if (decimals == 2) return 2;
+  return static_cast<std::uint16_t>(first_custom_number_format + decimals);
+}
+
+std::uint16_t fixed_xf_index(int decimals) {
+  return static_cast<std::uint16_t>(first_fixed_xf_index + std::clamp(decimals, 0, max_fixed_decimals));
+}
 
 std::uint16_t date_xf_index(DateStyle style) {
   for (const DateFormat& format : date_formats) {
@@ -99,6 +115,17 @@ std::string font() {
   put_u8(data, 0);
   data += short_unicode_string("Arial");
   return make_record(record_font, data);
+}
+
+// "0.000" and its kin, as a FORMAT record with a long unicode string.
+std::string number_format(int decimals) {
+  const std::string code = "0." + std::string(static_cast<std::size_t>(decimals), '0');
+  std::string data;
+  put_u16(data, fixed_number_format(decimals));
+  put_u16(data, static_cast<std::uint16_t>(code.size()));
+  put_u8(data, character_flags(false));
+  data += code;
+  return make_record(record_format, data);
 }
 
 enum class XfKind { normal_style, other_style, cell };
@@ -175,7 +202,11 @@ std::string cells(const SheetTable& sheet, SharedStrings& strings) {
   for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
     for (std::size_t column = 0; column < sheet.rows[row].size(); ++column) {
       const CellValue& cell = sheet.rows[row][column];
-      if (const auto* number = std::get_if<double>(&cell)) {
+      if (const auto* fixed = std::get_if<FixedNumber>(&cell)) {
+        std::string data = cell_position(row, column, fixed_xf_index(fixed->decimals));
+        put_f64(data, fixed->value);
+        append_record(records, record_number, data);
+      } else if (const auto* number = std::get_if<double>(&cell)) {
         std::string data = cell_position(row, column);
         put_f64(data, *number);
         append_record(records, record_number, data);
@@ -227,10 +258,16 @@ std::string build_biff8_workbook_stream(const Workbook& workbook) {
   std::string globals = bof(substream_globals) + u16_record(record_codepage, codepage_utf16) + window1() +
                         u16_record(record_datemode, 0);
   for (int i = 0; i < font_count; ++i) globals += font();
+  for (int decimals = 0; decimals <= max_fixed_decimals; ++decimals) {
+    if (fixed_number_format(decimals) >= first_custom_number_format) globals += number_format(decimals);
+  }
   globals += xf(XfKind::normal_style);
   for (int i = 1; i < style_xf_count; ++i) globals += xf(XfKind::other_style);
   globals += xf(XfKind::cell);
   for (const DateFormat& format : date_formats) globals += xf(XfKind::cell, format.builtin_number_format);
+  for (int decimals = 0; decimals <= max_fixed_decimals; ++decimals) {
+    globals += xf(XfKind::cell, fixed_number_format(decimals));
+  }
   globals += normal_style();
 
   // Sheet positions depend on the size of the globals, which the positions do not change.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <system_error>
 
 #include "financial/worksheet/unicode_text.h"
 
@@ -21,9 +23,41 @@ char lower_ascii(char character) {
 std::string cell_text(const CellValue& cell) {
   if (const auto* text = std::get_if<std::string>(&cell)) return *text;
   if (const auto* date = std::get_if<DateCell>(&cell)) return date->text;
+  if (const auto* fixed = std::get_if<FixedNumber>(&cell)) {
+    std::array<char, 400> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%.*f", fixed->decimals, fixed->value);
+    return length > 0 ? std::string(text.data(), static_cast<std::size_t>(length)) : std::string();
+  }
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::get<double>(cell));
   return std::string(buffer.data(), result.ptr);
+}
+
+std::optional<FixedNumber> fixed_number_from_text(std::string_view text) {
+  // Beyond 15 significant digits a double no longer shows the text back.
+  constexpr std::size_t max_digits = 15;
+  std::size_t position = text.starts_with('-') ? 1 : 0;
+  const std::size_t integer_start = position;
+  while (position < text.size() && text[position] >= '0' && text[position] <= '9') ++position;
+  const std::size_t integer_digits = position - integer_start;
+  if (integer_digits == 0 || (integer_digits > 1 && text[integer_start] == '0')) return std::nullopt;
+  std::size_t decimals = 0;
+  if (position < text.size() && text[position] == '.') {
+    ++position;
+    while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
+      ++position;
+      ++decimals;
+    }
+    if (decimals == 0) return std::nullopt;
+  }
+  if (position != text.size() || decimals > static_cast<std::size_t>(max_fixed_decimals) ||
+      integer_digits + decimals > max_digits) {
+    return std::nullopt;
+  }
+  double value = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
+  return FixedNumber{value, static_cast<int>(decimals)};
 }
 
 bool same_sheet_name(std::string_view left, std::string_view right) {

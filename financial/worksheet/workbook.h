@@ -18,8 +18,19 @@ struct DateCell {
   bool operator==(const DateCell&) const = default;
 };
 
-// A cell as the workbook holds it: text (empty text is a blank cell), a number or a date.
-using CellValue = std::variant<std::string, double, DateCell>;
+// A number shown with a fixed count of decimals ("0.00" for 2).
+struct FixedNumber {
+  double value = 0;
+  int decimals = 0;
+  bool operator==(const FixedNumber&) const = default;
+};
+
+// Most decimals a fixed number format shows.
+inline constexpr int max_fixed_decimals = 10;
+
+// A cell as the workbook holds it: text (empty text is a blank cell), a number in the
+// general format, a number with fixed decimals, or a date.
+using CellValue = std::variant<std::string, double, DateCell, FixedNumber>;
 using SheetRow = std::vector<CellValue>;
 
 struct SheetTable {
@@ -35,6 +46,11 @@ struct Workbook {
 // Cell text as a reader shows it: numbers in their shortest exact form ("500", "0.1"),
 // dates as "YYYY-MM-DD".
 std::string cell_text(const CellValue& cell);
+
+// The number a cell text stands for when the text is a plain decimal number as the
+// calculators write them ("500.00", "-3", "0.1250"): optional minus sign, digits without
+// leading zeros or grouping, optional decimals. Anything else stays text.
+std::optional<FixedNumber> fixed_number_from_text(std::string_view text);
 
 // Sheet names compare as spreadsheet programs compare them: ASCII case does not matter.
 bool same_sheet_name(std::string_view left, std::string_view right);

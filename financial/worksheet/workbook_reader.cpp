@@ -5,6 +5,7 @@
 #include "financial/worksheet/compound_file.h"
 #include "financial/worksheet/workbook_content_check.h"
 #include "financial/worksheet/workbook_io.h"
+#include "financial/worksheet/workbook_size_check.h"
 
 namespace zentivo::financial {
 namespace {
@@ -61,6 +62,8 @@ std::optional<Workbook> read_workbook_file(const std::string& path) {
   // freexl gives cell values only; a workbook holding more is not read, so never rewritten.
   const std::optional<CompoundFileContent> content = read_compound_file(path);
   if (!content || !holds_only_cell_values(*content)) return std::nullopt;
+  // Inflated dimensions would make the reader set aside cells the file never holds.
+  if (!declared_cells_fit(content->workbook_stream)) return std::nullopt;
 
   const void* raw_handle = nullptr;
   const int opened = freexl_open(path.c_str(), &raw_handle);

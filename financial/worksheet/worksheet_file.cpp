@@ -36,14 +36,19 @@ CWorksheetFile::CWorksheetFile(std::string file_path, std::string sheet_or_separ
     separator_ = std::move(sheet_or_separator);
   }
 
-  if (!Open() || !backup || !header_present_) return;
+  if (!Open() || !backup || !header_present_) {
+    pending_backup_.reset();
+    return;
+  }
   // The table existed: keep its old contents before the caller changes it.
   if (worksheet_mode_) {
-    std::string sheet_name = std::exchange(sheet_name_, backup_sheet_name);
+    // The named sheet is dropped and recreated; the old one goes to the backup sheet
+    // together with the new one, so a failed commit changes nothing.
+    pending_backup_->name = backup_sheet_name;
     header_present_ = false;
-    Commit();
-    header_present_ = true;
-    sheet_name_ = std::move(sheet_name);
+    header_cells_.clear();
+    rows_.clear();
+    column_count_ = 0;
   } else {
     std::string path = std::exchange(path_, path_ + ".bak");
     Commit();

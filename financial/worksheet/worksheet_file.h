@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "financial/worksheet/row_string.h"
+#include "financial/worksheet/workbook.h"
 
 namespace zentivo::financial {
 
@@ -19,8 +21,10 @@ class CWorksheetFile {
   // Cell separator of the in-memory rows of a worksheet.
   static constexpr const char* worksheet_separator = ",;.?";
 
-  // Reads the existing sheet or file. With backup on, an existing table is first copied
-  // to the sheet "WorksheetBackup" (worksheet) or to the path + ".bak" (text).
+  // Reads the existing sheet or file. With backup on, an existing text table is first
+  // copied to the path + ".bak". An existing sheet with backup on is dropped and made
+  // afresh: the table starts empty, and the next commit writes the old sheet to
+  // "WorksheetBackup" and the new one in the same, single write of the workbook.
   CWorksheetFile(std::string file_path, std::string sheet_or_separator, bool backup = true);
 
   bool AddHeaders(const std::vector<std::string>& cells, bool replace);
@@ -30,6 +34,8 @@ class CWorksheetFile {
   // row 0 reads at the cursor; the cursor then moves past the row read.
   bool ReadRow(std::vector<std::string>& cells, std::size_t row);
   void BeginTransaction();
+  // A worksheet's data cells that hold a plain decimal number ("500.00") are saved as
+  // numbers showing the same decimals; every other cell is text.
   bool Commit();
 
   const std::string& LastError() const { return last_error_; }
@@ -59,6 +65,8 @@ class CWorksheetFile {
   std::size_t column_count_ = 0;
   std::vector<std::string> header_cells_;
   std::vector<TableRow> rows_;
+  // The sheet as it was read, saved to the backup sheet at the next commit.
+  std::optional<SheetTable> pending_backup_;
 };
 
 }  // namespace zentivo::financial

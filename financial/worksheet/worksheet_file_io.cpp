@@ -25,11 +25,26 @@ std::vector<std::string> padded_texts(const SheetRow& row, std::size_t columns) 
   return texts;
 }
 
-SheetRow sheet_row(const std::vector<std::string>& cells) {
+// Header cells stay text; a data cell holding a plain decimal number becomes a number.
+SheetRow sheet_row(const std::vector<std::string>& cells, bool data_row) {
   SheetRow row;
   row.reserve(cells.size());
-  for (const std::string& cell : cells) row.emplace_back(truncate_to_utf16_units(cell, max_cell_units));
+  for (const std::string& cell : cells) {
+    if (data_row) {
+      if (const std::optional<FixedNumber> number = fixed_number_from_text(cell)) {
+        row.emplace_back(*number);
+        continue;
+      }
+    }
+    row.emplace_back(truncate_to_utf16_units(cell, max_cell_units));
+  }
   return row;
+}
+
+bool fits_a_sheet(const SheetTable& sheet) {
+  if (sheet.rows.size() > max_sheet_rows) return false;
+  return std::all_of(sheet.rows.begin(), sheet.rows.end(),
+                     [](const SheetRow& row) { return row.size() <= max_sheet_columns; });
 }
 
 bool file_exists(const std::string& path) {
@@ -49,6 +64,7 @@ bool CWorksheetFile::OpenWorksheet() {
   if (!index) return false;
 
   const SheetTable& sheet = workbook->sheets[*index];
+  pending_backup_ = sheet;
   std::size_t columns = 0;
   for (const SheetRow& row : sheet.rows) columns = std::max(columns, row.size());
   if (columns > 0) {
@@ -92,10 +108,12 @@ bool CWorksheetFile::CommitTextFile() {
 }
 
 bool CWorksheetFile::CommitWorksheet() {
+  // Everything is checked before the file is touched, and the file is written once.
   if (header_cells_.empty() || header_cells_.size() > max_sheet_columns || rows_.size() > max_sheet_rows ||
-      !is_valid_sheet_name(sheet_name_)) {
+      !is_valid_sheet_name(sheet_name_) || (pending_backup_ && same_sheet_name(sheet_name_, backup_sheet_name))) {
     return false;
   }
+  if (pending_backup_ && !fits_a_sheet(*pending_backup_)) return false;
   // Rewrite the whole workbook so its other sheets stay. A file that exists but cannot
   // be read as a workbook is left alone rather than replaced.
   Workbook workbook;
@@ -105,11 +123,13 @@ bool CWorksheetFile::CommitWorksheet() {
     workbook = std::move(*existing);
   }
 
-  SheetTable sheet{sheet_name_, {sheet_row(header_cells_)}};
-  for (std::size_t index = 1; index < rows_.size(); ++index) sheet.rows.push_back(sheet_row(rows_[index].cells));
+  if (pending_backup_) put_sheet(workbook, *pending_backup_);
+  SheetTable sheet{sheet_name_, {sheet_row(header_cells_, false)}};
+  for (std::size_t index = 1; index < rows_.size(); ++index) sheet.rows.push_back(sheet_row(rows_[index].cells, true));
   put_sheet(workbook, std::move(sheet));
   if (!write_workbook_file(path_, workbook)) return false;
 
+  pending_backup_.reset();
   if (!header_present_) {
     header_present_ = true;
     column_count_ = header_cells_.size();

@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include "financial/calculator_inputs.h"
+#include "financial/report_save.h"
 #include "financial/report_text.h"
+#include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/schedule_dialog.h"
@@ -87,7 +89,7 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
   if (showsScheduleInside(calculator_)) {
     scheduleList_ = new QListWidget(this);
     scheduleList_->setObjectName(QStringLiteral("schedule-list"));
-    scheduleList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    scheduleList_->setFont(fixedPitchFont());
     // The schedules' widest lines run to about 124 characters.
     const int width = scheduleList_->fontMetrics().horizontalAdvance(QString(124, QLatin1Char('0'))) + 24;
     scheduleList_->setMinimumSize(width, 260);
@@ -266,7 +268,10 @@ bool CCalculatorDialog::calculate() {
   const auto texts = fieldTexts();
   auto outcome = domain::calculate(calculator_, texts, choices_, keptList_);
   if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+    // The old result would stand beside values it was not computed from.
+    clearResult();
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
+    if (refusal->field) focusField(*refusal->field);
     return false;
   }
   domain::HistoryRecord record{domain::readInputs(calculator_, texts, choices_, keptList_),
@@ -280,9 +285,23 @@ bool CCalculatorDialog::calculate() {
   } else {
     unkeptRecord_ = std::move(record);
   }
+  resultOnShow_ = true;
   showResult(*recordOnShow());
   updateHistoryButtons();
   return true;
+}
+
+void CCalculatorDialog::clearResult() {
+  resultOnShow_ = false;
+  for (QLineEdit* field : resultFields_) field->clear();
+  if (scheduleList_ != nullptr) scheduleList_->clear();
+}
+
+void CCalculatorDialog::focusField(std::size_t field) {
+  if (field >= fieldEditors_.size()) return;
+  QWidget* editor = fieldEditors_[field];
+  editor->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->selectAll();
 }
 
 void CCalculatorDialog::showPreviousResult() {
@@ -300,14 +319,20 @@ void CCalculatorDialog::showRecord(const domain::HistoryRecord& record) {
   choices_ = record.inputs.choices;
   choices_.resize(calculator_.choiceGroups.size(), 0);
   showChoices();
+  resultOnShow_ = true;
   showResult(record);
 }
 
 void CCalculatorDialog::showResult(const domain::HistoryRecord& record) {
   const auto& shown = record.calculation.shown;
   for (std::size_t r = 0; r < resultFields_.size(); ++r) {
-    resultFields_[r]->setText(r < shown.size() ? QString::fromStdString(shown[r]) : QString());
-    resultFields_[r]->setCursorPosition(0);
+    QLineEdit* field = resultFields_[r];
+    field->setText(r < shown.size() ? QString::fromStdString(shown[r]) : QString());
+    field->setCursorPosition(0);
+    // The whole text in sight, however long the number.
+    const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
+    constexpr int kFrameAndMargins = 16;
+    field->setMinimumWidth(textWidth + kFrameAndMargins);
   }
   if (scheduleList_ != nullptr) {
     scheduleList_->clear();
@@ -322,6 +347,7 @@ void CCalculatorDialog::updateHistoryButtons() {
 }
 
 const domain::HistoryRecord* CCalculatorDialog::recordOnShow() const {
+  if (!resultOnShow_) return nullptr;
   if (!calculator_.keepsHistory) return unkeptRecord_ ? &*unkeptRecord_ : nullptr;
   return history_.current();
 }
@@ -345,9 +371,13 @@ void CCalculatorDialog::print() {
 
 void CCalculatorDialog::save() {
   const auto* record = recordOnShow();
+  // Nothing computed, nothing to save: no file without a result.
+  if (record == nullptr) {
+    prompts_.showMessage(this, QString::fromStdString(domain::nothingToSaveMessage(calculator_)));
+    return;
+  }
   const auto texts = fieldTexts();
-  const domain::HistoryRecord unsaved{domain::readInputs(calculator_, texts, choices_), {}};
-  const domain::ReportSource source{record != nullptr ? *record : unsaved, texts};
+  const domain::ReportSource source{*record, texts};
   saveReportWithDialog(this, prompts_, chosenFormat(), calculatorReport(calculator_, source));
 }
 

@@ -59,6 +59,8 @@ class CCalculatorDialog : public QDialog {
   void showResult(const zentivo::financial::HistoryRecord& record);
   void updateHistoryButtons();
   const zentivo::financial::HistoryRecord* recordOnShow() const;
+  void clearResult();
+  void focusField(std::size_t field);
   zentivo::financial::ReportFormat chosenFormat() const;
 
   zentivo::financial::CalculatorDescription calculator_;
@@ -76,6 +78,9 @@ class CCalculatorDialog : public QDialog {
   // A calculator that keeps no history still shows, prints and saves its last result.
   std::optional<zentivo::financial::HistoryRecord> unkeptRecord_;
   std::optional<zentivo::financial::CalculationInputs> lastCalculated_;
+  // False once a refused Calculate has cleared the result: the fields no longer
+  // match any record, so Print and Save act as before a first result.
+  bool resultOnShow_ = true;
 };
 
 }  // namespace zentivo::ui::financial

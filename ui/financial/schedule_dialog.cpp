@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 
@@ -20,7 +21,7 @@ CScheduleDialog::CScheduleDialog(const zentivo::financial::CalculatorDescription
   auto* layout = new QVBoxLayout(this);
   auto* list = new QListWidget(this);
   list->setObjectName(QStringLiteral("schedule-list"));
-  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setFont(fixedPitchFont());
   int widest = 0;
   for (const auto& line : record.calculation.scheduleLines) {
     const QString text = QString::fromStdString(line);

@@ -1,5 +1,11 @@
 #include "apps/cli/calc_command.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,13 +60,29 @@ TEST(CalcCommandTest, ListsFieldsAndChoicesOfOneCalculator) {
             "choice\tunit\tMonths|Years|Periods\n");
 }
 
-TEST(CalcCommandTest, ComputesAndPrintsTheSavedReportWithLfEnds) {
+TEST(CalcCommandTest, PrintsTheShownResultThenTheSavedReportWithLfEnds) {
   const auto result = calc({"effective-rate", "rate=10", "--period", "monthly"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
+            "The Annual Effective Interest Rate is: 10.4713\n"
+            "\n"
             "Calculate Effective Interest Rate\n"
             "1. Annual Interest Rate:  10\n"
+            "Payments made every month\n"
             "The Annual Effective Interest Rate is:        10.4713   \n");
+}
+
+TEST(CalcCommandTest, ResultLinesComeFirstAsTheDialogShowsThem) {
+  const auto periods = calc({"investment-periods", "present-value=1000", "future-value=2000", "rate=12", "months=1"});
+  ASSERT_EQ(periods.status, 0) << periods.err;
+  EXPECT_EQ(periods.out.substr(0, periods.out.find("\n\n") + 2),
+            "To reach this investment goal, the total number of periods is: 70\n\n");
+  const auto loan = calc({"loan-payment", "amount=41210.74", "rate=8", "length=10"});
+  ASSERT_EQ(loan.status, 0) << loan.err;
+  EXPECT_EQ(loan.out.substr(0, loan.out.find('\n')), "The calculated payment is $500.00  each month");
+  const auto found = calc({"missing-variable", "--find", "interest"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  EXPECT_EQ(found.out.substr(0, found.out.find('\n')), "Interest Rate(%): 8.00");  // the field it fills
 }
 
 TEST(CalcCommandTest, LoanScheduleHasOneHundredTwentyPayments) {
@@ -69,7 +91,7 @@ TEST(CalcCommandTest, LoanScheduleHasOneHundredTwentyPayments) {
   ASSERT_EQ(result.status, 0) << result.err;
   long lines = 0;
   for (const char c : result.out) lines += c == '\n';
-  EXPECT_EQ(lines, 128);
+  EXPECT_EQ(lines, 130);  // the result line and an empty line, then the schedule
   EXPECT_NE(result.out.find("\n2026/02/28"), std::string::npos);
   EXPECT_NE(result.out.find("The calculated payment is  500.00  each payment\n"), std::string::npos);
 }
@@ -104,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"effective-rate", "--period", "fortnightly"}, "Daily|Weekly"},
                       UsageCase{{"effective-rate", "rate"}, "field=value"},
                       UsageCase{{"effective-rate", "--save"}, "needs a value"},
+                      UsageCase{{"effective-rate", "--save", ""}, "needs a file name"},
+                      UsageCase{{"effective-rate", "--save="}, "needs a file name"},
                       UsageCase{{"loan-amount", "start=31/01/2026"}, "date"},
                       UsageCase{{"loan-payment", "amount=1", "length=1", "--unit", "periods"}, "not available"},
                       UsageCase{{"effective-rate", "--save", "x.pdf"}, "PDF"}));
@@ -149,6 +173,7 @@ TEST(CalcCommandTest, SaveWritesTheFileAsTheDialogDoes) {
   EXPECT_EQ(readBytes(base.string() + ".txt"),
             "Calculate Effective Interest Rate\r\n"
             "1. Annual Interest Rate:  10\r\n"
+            "Payments made every month\r\n"
             "The Annual Effective Interest Rate is:        10.4713  \r\n");
   const auto html = testHome() / "cli-report.html";
   ASSERT_EQ(calc({"effective-rate", "--save", html.string()}).status, 0);
@@ -170,7 +195,143 @@ TEST(CalcCommandTest, PdfSaveUsesTheGivenWriter) {
 TEST(CalcCommandTest, UncreatableFileFailsWithTheDialogsMessage) {
   const auto result = calc({"effective-rate", "--save", (testHome() / "missing" / "x.txt").string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Couldn't create the file!\n");
+  EXPECT_EQ(result.err.rfind("zentivo calc: Couldn't create the file! (the folder ", 0), 0u) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+}
+
+TEST(CalcCommandTest, APipeIsRefusedWithoutWaitingForAReader) {
+  const auto fifo = testHome() / "report-pipe.txt";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto result = calc({"effective-rate", "--save", fifo.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("is not a regular file"), std::string::npos) << result.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// The save runs in a child process whose file-size limit is a few bytes.
+int saveUnderSizeLimit(const Arguments& args) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::ostringstream out;
+    std::ostringstream err;
+    ::_exit(runCalcCommand(args, out, err));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CalcCommandTest, AFailedWriteLeavesTheOldReportAndExitsWithOne) {
+  for (const char* name : {"kept.txt", "kept.html", "kept.xls"}) {
+    const auto path = testHome() / name;
+    ASSERT_EQ(calc({"loan-payment", "amount=1000", "rate=8", "length=1", "--save", path.string()}).status, 0);
+    const std::string old = readBytes(path);
+    EXPECT_EQ(saveUnderSizeLimit({"loan-payment", "amount=9000", "rate=8", "length=2", "--save", path.string()}), 1)
+        << name;
+    EXPECT_EQ(readBytes(path), old) << name;
+  }
+}
+
+TEST(CalcCommandTest, ZeroMonthsBetweenPaymentsIsRefused) {
+  const auto result = calc({"loan-amount", "payment=500", "payments=12", "rate=8", "months=0"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("One of the values entered does not make sense.", 0), 0u) << result.err;
+  EXPECT_NE(result.err.find("(field months: Months between payments:)"), std::string::npos) << result.err;
+}
+
+std::string commandOutput(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+bool hasProgram(const std::string& check) { return std::system((check + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == separator) parts.emplace_back();
+    else parts.back() += c;
+  }
+  return parts;
+}
+
+// Rows of each sheet as the xlrd script prints them, numbers marked "number:".
+std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> sheetsByXlrd(const std::string& book) {
+  const std::string script = std::string(ZENTIVO_WORKSHEET_TEST_SCRIPTS) + "/read_with_xlrd.py";
+  std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> sheets;
+  for (const auto& line : splitAt(commandOutput("/usr/bin/python3 '" + script + "' '" + book + "' --types"), '\n')) {
+    auto cells = splitAt(line, '\t');
+    if (cells.front() == "sheet" && cells.size() == 2) sheets.push_back({cells[1], {}});
+    else if (cells.front() == "row" && !sheets.empty()) sheets.back().second.emplace_back(cells.begin() + 1, cells.end());
+  }
+  return sheets;
+}
+
+std::size_t datedRows(const std::vector<std::vector<std::string>>& rows) {
+  std::size_t count = 0;
+  for (std::size_t r = 2; r < rows.size(); ++r) count += rows[r].front().rfind("20", 0) == 0;
+  return count;
+}
+
+class ScheduleWorkbookTest : public ::testing::Test {
+ protected:
+  // The same loan saved monthly, then quarterly, into one workbook.
+  void SetUp() override {
+    std::filesystem::remove(book_);
+    for (const char* frequency : {"Monthly", "Quarterly"}) {
+      const auto result = calc({"loan-payment", "amount=10000", "rate=8", "length=10", "start=2026-01-31",
+                                "--frequency", frequency, "--unit", "Years", "--save", book_.string()});
+      ASSERT_EQ(result.status, 0) << result.err;
+    }
+  }
+  const std::filesystem::path book_ = testHome() / "t.xls";
+};
+
+TEST_F(ScheduleWorkbookTest, XlrdFindsTheNewScheduleAloneAndTheOldOneInTheBackup) {
+  if (!hasProgram("/usr/bin/python3 -c 'import xlrd'")) GTEST_SKIP() << "python3-xlrd is not installed";
+  const auto sheets = sheetsByXlrd(book_.string());
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[0].first, "LoanPayments");
+  EXPECT_EQ(sheets[0].second.front(), (std::vector<std::string>{"Quarter", "Payment", "Interest", "Principal", "Balance"}));
+  EXPECT_EQ(datedRows(sheets[0].second), 40u);
+  EXPECT_EQ(sheets[1].first, "WorksheetBackup");
+  EXPECT_EQ(sheets[1].second.front().front(), "Month");
+  EXPECT_EQ(datedRows(sheets[1].second), 120u);
+  // Amounts are numeric cells, dates and words stay text.
+  const auto& firstPayment = sheets[0].second[2];
+  EXPECT_EQ(firstPayment[0].rfind("2026/04/30", 0), 0u);
+  for (std::size_t column = 1; column < 5; ++column) {
+    EXPECT_EQ(firstPayment[column].rfind("number:", 0), 0u) << firstPayment[column];
+  }
+}
+
+TEST_F(ScheduleWorkbookTest, GnumericReadsBothSheetsAndSumsThePayments) {
+  if (!hasProgram("command -v ssconvert")) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
+  const auto csv = testHome() / "t_%s.csv";
+  commandOutput("ssconvert -T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' -S '" + book_.string() +
+                "' '" + csv.string() + "' 2>/dev/null");
+  const auto rows = splitAt(readBytes(testHome() / "t_LoanPayments.csv"), '\n');
+  ASSERT_GT(rows.size(), 43u);
+  EXPECT_EQ(rows[0], "Quarter,Payment,Interest,Principal,Balance");
+  EXPECT_EQ(splitAt(readBytes(testHome() / "t_WorksheetBackup.csv"), '\n')[0],
+            "Month,Payment,Interest,Principal,Balance");
+  const auto total = splitAt(rows[42], ',');
+  ASSERT_EQ(total.front(), "Total:");
+
+  const std::string script = std::string(ZENTIVO_WORKSHEET_TEST_SCRIPTS) + "/sum_with_gnumeric.py";
+  const std::string sum = commandOutput("python3 '" + script + "' '" + book_.string() + "' LoanPayments B3:B42");
+  ASSERT_FALSE(sum.empty());
+  EXPECT_NEAR(std::stod(sum), std::stod(total[1]), 0.005) << sum;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "financial/worksheet/tests/test_folder.h"
+#include "financial/worksheet/workbook.h"
 #include "financial/worksheet/workbook_io.h"
 #include "financial/worksheet/worksheet_file.h"
 
@@ -84,12 +86,9 @@ std::vector<Cells> loan_schedule_rows() {
 
 const Cells schedule_header{"Month", "Payment", "Interest", "Principal", "Balance"};
 
+void save_schedule(const std::string& path, const Cells& header, const std::vector<Cells>& rows);
 void save_schedule(const std::string& path, const std::vector<Cells>& rows) {
-  CWorksheetFile table(path, "LoanPayments");
-  table.BeginTransaction();
-  table.AddHeaders(schedule_header, false);
-  for (const Cells& row : rows) table.AddRow(row, 0, false);
-  ASSERT_TRUE(table.Commit()) << table.LastError();
+  save_schedule(path, schedule_header, rows);
 }
 
 // What a reader shows for a saved row: an empty cell was stored as one space.
@@ -100,6 +99,40 @@ Cells as_saved(Cells row) {
   return row;
 }
 
+// What xlrd's script prints for a saved cell: a number cell as Python's repr ("500.0").
+Cells as_read_by_xlrd(Cells row) {
+  for (std::string& cell : row) {
+    if (cell.empty()) {
+      cell = " ";
+    } else if (const std::optional<FixedNumber> number = fixed_number_from_text(cell)) {
+      std::array<char, 32> text{};
+      const auto written = std::to_chars(text.data(), text.data() + text.size(), number->value);
+      cell.assign(text.data(), written.ptr);
+      if (cell.find_first_of(".e") == std::string::npos) cell += ".0";
+    }
+  }
+  return row;
+}
+
+// The same schedule paid quarterly: its own header and fewer rows.
+const Cells quarter_header{"Quarter", "Payment", "Interest", "Principal", "Balance"};
+std::vector<Cells> quarterly_rows() {
+  std::vector<Cells> rows{{"2026/01/31", "", "", "", "41210.74"}};
+  for (int quarter = 1; quarter <= 40; ++quarter) {
+    rows.push_back({"2026/" + std::to_string(quarter), "1500.00", "3.00", "1497.00", std::to_string(quarter) + ".00"});
+  }
+  rows.push_back({"Total:", "60000.00", "18789.26", "41210.74", ""});
+  return rows;
+}
+
+void save_schedule(const std::string& path, const Cells& header, const std::vector<Cells>& rows) {
+  CWorksheetFile table(path, "LoanPayments");
+  table.BeginTransaction();
+  ASSERT_TRUE(table.AddHeaders(header, false)) << table.LastError();
+  for (const Cells& row : rows) table.AddRow(row, 0, false);
+  ASSERT_TRUE(table.Commit()) << table.LastError();
+}
+
 TEST(ExternalReaders, XlrdReadsBothSheetsOfAScheduleSavedTwice) {
   const std::optional<std::string> python = python_with_xlrd();
   if (!python) GTEST_SKIP() << "python3-xlrd is not installed";
@@ -107,20 +140,24 @@ TEST(ExternalReaders, XlrdReadsBothSheetsOfAScheduleSavedTwice) {
   const std::string path = (folder / "loan.xls").string();
   const std::vector<Cells> rows = loan_schedule_rows();
   save_schedule(path, rows);
-  save_schedule(path, {});
+  save_schedule(path, quarter_header, quarterly_rows());
 
   const std::string script = std::string(ZENTIVO_WORKSHEET_TEST_SCRIPTS) + "/read_with_xlrd.py";
   const CommandResult result = run_command(*python + " " + shell_quoted(script) + " " + shell_quoted(path));
   ASSERT_EQ(result.status, 0) << result.output;
   const auto sheets = parse_sheets(result.output);
   ASSERT_EQ(sheets.size(), 2U);
-  EXPECT_EQ(sheets[0].first, "LoanPayments");
-  EXPECT_EQ(sheets[1].first, "WorksheetBackup");
-  for (const auto& [name, sheet_rows] : sheets) {
-    ASSERT_EQ(sheet_rows.size(), rows.size() + 1) << name;
-    EXPECT_EQ(sheet_rows.front(), schedule_header) << name;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-      EXPECT_EQ(sheet_rows[index + 1], as_saved(rows[index])) << name << " row " << index + 2;
+  // The named sheet holds exactly the new schedule, the backup sheet exactly the old.
+  const std::pair<const char*, std::pair<Cells, std::vector<Cells>>> expected[] = {
+      {"LoanPayments", {quarter_header, quarterly_rows()}}, {"WorksheetBackup", {schedule_header, rows}}};
+  for (std::size_t sheet = 0; sheet < 2; ++sheet) {
+    const auto& [name, content] = expected[sheet];
+    EXPECT_EQ(sheets[sheet].first, name);
+    const std::vector<Cells>& read = sheets[sheet].second;
+    ASSERT_EQ(read.size(), content.second.size() + 1) << name;
+    EXPECT_EQ(read.front(), content.first) << name;
+    for (std::size_t index = 0; index < content.second.size(); ++index) {
+      EXPECT_EQ(read[index + 1], as_read_by_xlrd(content.second[index])) << name << " row " << index + 2;
     }
   }
 }
@@ -171,21 +208,42 @@ TEST(ExternalReaders, GnumericConvertsEachSheetWithItsRows) {
   const std::string path = (folder / "loan.xls").string();
   const std::vector<Cells> rows = loan_schedule_rows();
   save_schedule(path, rows);
-  save_schedule(path, {});
+  save_schedule(path, quarter_header, quarterly_rows());
 
-  const std::string command =
-      "ssconvert -S " + shell_quoted(path) + " " + shell_quoted(folder / "sheet_%s.csv") + " 2>&1";
+  // Cells as Gnumeric shows them, numbers in their number format.
+  const std::string command = "ssconvert -T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' -S " +
+                              shell_quoted(path) + " " + shell_quoted(folder / "sheet_%s.csv") + " 2>&1";
   const CommandResult result = run_command(command);
   ASSERT_EQ(result.status, 0) << result.output;
-  for (const char* name : {"LoanPayments", "WorksheetBackup"}) {
+  const auto read_sheet = [&](const char* name) {
     std::istringstream csv(testing::read_file_bytes(folder / (std::string("sheet_") + name + ".csv")));
     std::vector<Cells> read;
     for (std::string line; std::getline(csv, line);) read.push_back(csv_fields(line));
-    ASSERT_EQ(read.size(), rows.size() + 1) << name;
-    EXPECT_EQ(read.front(), schedule_header) << name;
-    EXPECT_EQ(read[2], (Cells{"2026/1", "500.00", "1.00", "499.00", "1.00"})) << name;
-    EXPECT_EQ(read.back(), as_saved(rows.back())) << name;
-  }
+    return read;
+  };
+  const std::vector<Cells> saved = read_sheet("LoanPayments");
+  ASSERT_EQ(saved.size(), quarterly_rows().size() + 1);
+  EXPECT_EQ(saved.front(), quarter_header);
+  // Numbers show the decimals they were written with.
+  EXPECT_EQ(saved[2], (Cells{"2026/1", "1500.00", "3.00", "1497.00", "1.00"}));
+  EXPECT_EQ(saved.back(), (Cells{"Total:", "60000.00", "18789.26", "41210.74", " "}));
+
+  const std::vector<Cells> backup = read_sheet("WorksheetBackup");
+  ASSERT_EQ(backup.size(), rows.size() + 1);
+  EXPECT_EQ(backup.front(), schedule_header);
+  EXPECT_EQ(backup.back(), as_saved(rows.back()));
+}
+
+TEST(ExternalReaders, GnumericSumsTheAmountColumn) {
+  if (!has_ssconvert()) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
+  const auto folder = testing::fresh_test_folder("ssconvert_sum");
+  const std::string path = (folder / "loan.xls").string();
+  save_schedule(path, loan_schedule_rows());
+  const std::string script = std::string(ZENTIVO_WORKSHEET_TEST_SCRIPTS) + "/sum_with_gnumeric.py";
+  const CommandResult result =
+      run_command("python3 " + shell_quoted(script) + " " + shell_quoted(path) + " LoanPayments B3:B122 2>&1");
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(std::stod(result.output), 60000.0) << result.output;
 }
 
 }  // namespace

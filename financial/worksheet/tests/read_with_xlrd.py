@@ -1,16 +1,20 @@
 """Prints every sheet of an .xls file as xlrd reads it, for the worksheet tests.
 
 Output: "sheet<TAB>name" per sheet, then "row<TAB>cell<TAB>cell..." per row. Text cells are
-printed as they are (tab, newline and backslash escaped); numbers with repr().
+printed as they are (tab, newline and backslash escaped); numbers with repr(), after
+"number:" when the option --types is given.
 """
 import sys
 
 import xlrd
 
 
+SHOW_TYPES = "--types" in sys.argv
+
+
 def cell_text(cell):
     if cell.ctype == xlrd.XL_CELL_NUMBER:
-        return repr(cell.value)
+        return ("number:" if SHOW_TYPES else "") + repr(cell.value)
     text = str(cell.value)
     return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
 

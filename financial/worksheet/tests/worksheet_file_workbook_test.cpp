@@ -66,37 +66,115 @@ class WorkbookTable : public ::testing::Test {
 TEST_F(WorkbookTable, SavingToANewFileCreatesTheSheetWithOneRowPerLine) {
   SaveSchedule({{"2026/01/31", "", "", "", "41210.74"}, {"2026/02/28", "500.00", "274.74", "225.26", "40985.48"}});
   EXPECT_EQ(sheet_names(path_), std::vector<std::string>{"LoanPayments"});
-  // An empty cell is kept as a single space.
+  // An empty cell is kept as a single space; amounts are read back as numbers.
   EXPECT_EQ(sheet_texts(path_, "LoanPayments"),
             (std::vector<Cells>{schedule_header,
                                 {"2026/01/31", " ", " ", " ", "41210.74"},
-                                {"2026/02/28", "500.00", "274.74", "225.26", "40985.48"}}));
+                                {"2026/02/28", "500", "274.74", "225.26", "40985.48"}}));
 }
 
-TEST_F(WorkbookTable, SavingAgainFirstCopiesTheOldSheetToTheBackupSheet) {
+TEST_F(WorkbookTable, SavingAgainMovesTheOldSheetToTheBackupSheetAndWritesOnlyTheNewOne) {
   SaveSchedule({{"old 1", "1", "1", "1", "1"}, {"old 2", "2", "2", "2", "2"}});
-
-  CWorksheetFile table(path_, "LoanPayments");
-  EXPECT_EQ(sheet_names(path_), (std::vector<std::string>{"LoanPayments", "WorksheetBackup"}));
   const std::vector<Cells> old_rows = sheet_texts(path_, "LoanPayments");
-  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), old_rows);
-  EXPECT_EQ(table.TotalRows(), 3U);
+  const std::string old_bytes = read_file_bytes(path_);
 
-  // The sheet keeps its header, so the same header again is a duplicate; new rows follow the old.
+  // Nothing is written before the commit; the named sheet starts afresh.
+  CWorksheetFile table(path_, "LoanPayments");
+  EXPECT_EQ(read_file_bytes(path_), old_bytes);
+  EXPECT_EQ(table.TotalRows(), 0U);
+  EXPECT_FALSE(table.HasHeaderRow());
+
+  const Cells quarter_header{"Quarter", "Payment", "Interest", "Principal", "Balance"};
   table.BeginTransaction();
-  EXPECT_FALSE(table.AddHeaders(schedule_header, false));
-  EXPECT_EQ(table.LastError(), "Duplicate header row field:Month\n");
+  ASSERT_TRUE(table.AddHeaders(quarter_header, false)) << table.LastError();
   ASSERT_TRUE(table.AddRow({"new", "3", "3", "3", "3"}, 0, false));
   ASSERT_TRUE(table.Commit());
-  std::vector<Cells> expected = old_rows;
-  expected.push_back({"new", "3", "3", "3", "3"});
-  EXPECT_EQ(sheet_texts(path_, "LoanPayments"), expected);
+  EXPECT_EQ(sheet_names(path_), (std::vector<std::string>{"LoanPayments", "WorksheetBackup"}));
+  const std::vector<Cells> new_rows{quarter_header, {"new", "3", "3", "3", "3"}};
+  EXPECT_EQ(sheet_texts(path_, "LoanPayments"), new_rows);
   EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), old_rows);
 
   // A third save replaces the older backup sheet rather than adding another.
-  CWorksheetFile third(path_, "LoanPayments");
+  SaveSchedule({{"third", "4", "4", "4", "4"}});
   EXPECT_EQ(sheet_names(path_), (std::vector<std::string>{"LoanPayments", "WorksheetBackup"}));
-  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), expected);
+  EXPECT_EQ(sheet_texts(path_, "WorksheetBackup"), new_rows);
+}
+
+TEST_F(WorkbookTable, AFailedCommitLeavesTheWorkbookAsItWas) {
+  SaveSchedule({{"old", "1", "1", "1", "1"}});
+  const std::string old_bytes = read_file_bytes(path_);
+  CWorksheetFile table(path_, "LoanPayments");
+  table.BeginTransaction();
+  table.AddHeaders(Cells(300, "x"), false);  // more columns than a sheet holds
+  EXPECT_FALSE(table.Commit());
+  EXPECT_EQ(read_file_bytes(path_), old_bytes);
+  EXPECT_EQ(sheet_names(path_), std::vector<std::string>{"LoanPayments"});
+}
+
+TEST_F(WorkbookTable, DataCellsHoldingANumberAreNumbersWithTheirDecimals) {
+  SaveSchedule({{"2026/02/28", "500.00", "-274.7", "0.1250", "41210"}, {"Total:", "007", "1.", "1e3", "1,000.00"}});
+  const std::optional<Workbook> workbook = read_workbook_file(path_);
+  ASSERT_TRUE(workbook);
+  const SheetRow& header = workbook->sheets[0].rows[0];
+  EXPECT_TRUE(std::holds_alternative<std::string>(header[1]));
+  const SheetRow& numbers = workbook->sheets[0].rows[1];
+  EXPECT_EQ(numbers[0], CellValue(std::string("2026/02/28")));
+  EXPECT_EQ(numbers[1], CellValue(500.0));
+  EXPECT_EQ(numbers[2], CellValue(-274.7));
+  EXPECT_EQ(numbers[3], CellValue(0.125));
+  EXPECT_EQ(numbers[4], CellValue(41210.0));
+  // Leading zeros, a bare point, exponents and grouping stay text.
+  for (const CellValue& cell : workbook->sheets[0].rows[2]) EXPECT_TRUE(std::holds_alternative<std::string>(cell));
+
+  // Saved again, the old sheet's numbers stay numbers in the backup sheet.
+  SaveSchedule({});
+  const std::optional<Workbook> again = read_workbook_file(path_);
+  ASSERT_TRUE(again);
+  const auto backup = find_sheet(*again, "WorksheetBackup");
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(again->sheets[*backup].rows[1][1], CellValue(500.0));
+}
+
+TEST(FixedNumberText, ShowsTheDecimalsItWasWrittenWith) {
+  EXPECT_EQ(cell_text(*fixed_number_from_text("500.00")), "500.00");
+  EXPECT_EQ(cell_text(*fixed_number_from_text("-0.1250")), "-0.1250");
+  EXPECT_EQ(fixed_number_from_text("12345678901234567"), std::nullopt);
+  EXPECT_EQ(fixed_number_from_text("-"), std::nullopt);
+  EXPECT_EQ(fixed_number_from_text(" 5"), std::nullopt);
+}
+
+// A workbook whose DIMENSIONS record claims the whole sheet, 65536 rows by 256 columns.
+std::string inflated_workbook_stream() {
+  std::string stream = build_biff8_workbook_stream({{{"Budget", {{std::string("Rent"), 1250.5}}}}});
+  for (std::size_t position = 0; position + 4 <= stream.size();) {
+    const auto type = static_cast<std::uint16_t>(static_cast<unsigned char>(stream[position]) |
+                                                 (static_cast<unsigned char>(stream[position + 1]) << 8));
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(stream[position + 2]) |
+                                                 (static_cast<unsigned char>(stream[position + 3]) << 8));
+    if (type == 0x0200) {
+      std::string dimensions;
+      biff8::put_u32(dimensions, 0);
+      biff8::put_u32(dimensions, 65536);
+      biff8::put_u16(dimensions, 0);
+      biff8::put_u16(dimensions, 256);
+      biff8::put_u16(dimensions, 0);
+      stream.replace(position + 4, length, dimensions);
+    }
+    position += 4 + length;
+  }
+  return stream;
+}
+
+TEST_F(WorkbookTable, AWorkbookDeclaringFarMoreCellsThanItHoldsIsRefusedAndKept) {
+  ASSERT_TRUE(write_compound_file(path_, inflated_workbook_stream()));
+  const std::string old_bytes = read_file_bytes(path_);
+  EXPECT_FALSE(read_workbook_file(path_).has_value());
+
+  CWorksheetFile table(path_, "LoanPayments");
+  table.BeginTransaction();
+  table.AddHeaders(schedule_header, false);
+  EXPECT_FALSE(table.Commit());
+  EXPECT_EQ(read_file_bytes(path_), old_bytes);
 }
 
 TEST_F(WorkbookTable, WithoutBackupNoBackupSheetIsMade) {
@@ -183,7 +261,7 @@ TEST_F(WorkbookTable, HeaderRowsMayGrowButNotShrink) {
   EXPECT_EQ(header, (Cells{"a", "b", "c"}));
 }
 
-TEST_F(WorkbookTable, CellsAreTextWhateverTheyHold) {
+TEST_F(WorkbookTable, CellsThatAreNoPlainNumberStayText) {
   const std::string long_text(300, 'L');
   const Cells row{"it's", "say \"hi\"", "a\",;.?\"b", "x,;.?y", "Zahlung 12 €", "日本", long_text};
   CWorksheetFile table(path_, "Quotes");

@@ -1,6 +1,9 @@
 // The generic calculator dialog driven as a user would: type, choose, Calculate,
 // page through the history, Print and Save.
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -267,7 +270,9 @@ TEST_F(CalculatorDialogTest, PaymentScheduleWindowListsAndSavesTheSchedule) {
   EXPECT_EQ(testing::readFile(path).substr(0, 4), std::string("\xD0\xCF\x11\xE0", 4));
   if (!testing::hasProgram("ssconvert")) GTEST_SKIP() << "ssconvert is not installed";
   const auto csv = path.parent_path() / "loan.csv";
-  testing::commandOutput("ssconvert '" + path.string() + "' '" + csv.string() + "' 2>/dev/null");
+  // Cells as Gnumeric shows them: the amounts are numbers with two decimals.
+  testing::commandOutput("ssconvert -T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' '" + path.string() +
+                         "' '" + csv.string() + "' 2>/dev/null");
   const std::string sheet = testing::readFile(csv);
   EXPECT_EQ(sheet.rfind("Month,Payment,Interest,Principal,Balance", 0), 0u) << sheet.substr(0, 200);
   EXPECT_NE(sheet.find("2026/02/28,500.00,274.74,225.26,40985.48"), std::string::npos);
@@ -306,6 +311,72 @@ TEST_F(CalculatorDialogTest, FutureValueScheduleFollowsTheEndOfTheMonth) {
   EXPECT_TRUE(list->item(3)->text().startsWith("2024/03/29"));
 }
 
+TEST_F(CalculatorDialogTest, SaveBeforeCalculateIsRefusedAndWritesNothing) {
+  auto dialog = open("loan-payment");
+  const auto path = testing::scratchFolder("save-before-calculate") / "loan.txt";
+  prompts.savePaths = {path.string()};
+  button(dialog.get(), "save")->click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages.front(), "There is no result to save yet: press \"Calculate loan payment\" first.");
+  EXPECT_TRUE(prompts.filters.empty()) << "no file dialog";
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(CalculatorDialogTest, ARefusedInputClearsTheResultAndFocusesTheFieldAtFault) {
+  auto dialog = open("loan-amount");
+  type(dialog.get(), "payment", "500");
+  type(dialog.get(), "payments", "12");
+  type(dialog.get(), "rate", "8");
+  type(dialog.get(), "months", "1");
+  button(dialog.get(), "calculate")->click();
+  ASSERT_NE(shown(dialog.get(), "result-amount"), "");
+  auto* list = dialog->findChild<QListWidget*>("schedule-list");
+  ASSERT_GT(list->count(), 0);
+
+  type(dialog.get(), "months", "0");
+  button(dialog.get(), "calculate")->click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages.front(), domain::messages::kValuesMakeNoSense);
+  EXPECT_EQ(shown(dialog.get(), "result-amount"), "");
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(dialog->focusWidget(), edit(dialog.get(), "months"));
+  // The old result is gone for Save too.
+  button(dialog.get(), "save")->click();
+  EXPECT_EQ(prompts.messages.size(), 2u);
+  EXPECT_TRUE(prompts.filters.empty());
+}
+
+TEST_F(CalculatorDialogTest, AnEmptyPaymentCountFormFocusesThePayment) {
+  auto dialog = open("loan-payment-count");
+  button(dialog.get(), "calculate")->click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages.front(), domain::messages::kPaymentBelowInterest);
+  EXPECT_EQ(dialog->focusWidget(), edit(dialog.get(), "payment"));
+}
+
+TEST_F(CalculatorDialogTest, ALargeResultIsShownWhole) {
+  auto dialog = open("loan-payment");
+  type(dialog.get(), "amount", "999999999999999");
+  type(dialog.get(), "rate", "9999");
+  type(dialog.get(), "length", "1");
+  button(dialog.get(), "calculate")->click();
+  dialog->show();
+  QApplication::processEvents();
+  QLineEdit* result = edit(dialog.get(), "result-payment");
+  ASSERT_GT(result->text().size(), 20);
+  EXPECT_GE(result->width(), result->fontMetrics().horizontalAdvance(result->text())) << result->text().toStdString();
+  dialog->hide();
+}
+
+TEST_F(CalculatorDialogTest, SchedulesAreShownInAFixedPitchFont) {
+  auto dialog = open("loan-amount");
+  auto* list = dialog->findChild<QListWidget*>("schedule-list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << QFontInfo(list->font()).family().toStdString();
+  const QFontMetrics metrics(list->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
+}
+
 // Save through the dialog's format buttons, the file dialog answered by the test.
 class CalculatorSaveTest : public CalculatorDialogTest {
  protected:
@@ -325,7 +396,7 @@ TEST_F(CalculatorSaveTest, TextGetsItsExtensionAndCrLfLineEnds) {
   button(dialog.get(), "save")->click();
   EXPECT_EQ(prompts.filters.front(), ".txt (*.txt);;All Files (*)");
   const std::string expected =
-      "Calculate Effective Interest Rate\r\n1. Annual Interest Rate:  10.00\r\n"
+      "Calculate Effective Interest Rate\r\n1. Annual Interest Rate:  10.00\r\nPayments made every month\r\n"
       "The Annual Effective Interest Rate is:        10.4713  \r\n";  // the line end in a field of 4
   EXPECT_EQ(testing::readFile(folder / "rate.txt"), expected);
   EXPECT_EQ(testing::readFile(folder / "report.txt.old"), expected);
