@@ -1,6 +1,12 @@
 #include <freexl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
 
 #include "financial/worksheet/compound_file.h"
 #include "financial/worksheet/workbook_content_check.h"
@@ -56,15 +62,36 @@ std::optional<SheetTable> read_active_sheet(const void* handle, const char* name
   return sheet;
 }
 
-}  // namespace
+std::optional<Workbook> read_with_freexl(const std::string& path);
 
-std::optional<Workbook> read_workbook_file(const std::string& path) {
-  // freexl gives cell values only; a workbook holding more is not read, so never rewritten.
-  const std::optional<CompoundFileContent> content = read_compound_file(path);
-  if (!content || !holds_only_cell_values(*content)) return std::nullopt;
-  // Inflated dimensions would make the reader set aside cells the file never holds.
-  if (!declared_cells_fit(content->workbook_stream)) return std::nullopt;
+// Longest a trial read may take before the file is refused.
+constexpr std::chrono::seconds trial_read_limit{30};
 
+// Crafted records can make freexl read unmapped memory and crash. A child process reads
+// the file first; the file is read here only when the child ended normally.
+bool survives_trial_read(const std::string& path) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    read_with_freexl(path);
+    ::_exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + trial_read_limit;
+  int status = 0;
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if ((ended < 0 && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::optional<Workbook> read_with_freexl(const std::string& path) {
   const void* raw_handle = nullptr;
   const int opened = freexl_open(path.c_str(), &raw_handle);
   const FreexlHandle handle(raw_handle);
@@ -91,6 +118,18 @@ std::optional<Workbook> read_workbook_file(const std::string& path) {
     workbook.sheets.push_back(std::move(*sheet));
   }
   return workbook;
+}
+
+}  // namespace
+
+std::optional<Workbook> read_workbook_file(const std::string& path) {
+  // freexl gives cell values only; a workbook holding more is not read, so never rewritten.
+  const std::optional<CompoundFileContent> content = read_compound_file(path);
+  if (!content || !holds_only_cell_values(*content)) return std::nullopt;
+  // Inflated dimensions would make the reader set aside cells the file never holds.
+  if (!declared_cells_fit(content->workbook_stream)) return std::nullopt;
+  if (!survives_trial_read(path)) return std::nullopt;
+  return read_with_freexl(path);
 }
 
 }  // namespace zentivo::financial

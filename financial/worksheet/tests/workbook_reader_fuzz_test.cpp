@@ -3,6 +3,7 @@
 // libFuzzer (fuzz/workbook_reader_fuzzer.cpp) when built with clang.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "financial/worksheet/biff8_bytes.h"
@@ -11,6 +12,7 @@
 #include "financial/worksheet/tests/test_folder.h"
 #include "financial/worksheet/workbook_io.h"
 #include "financial/worksheet/workbook_size_check.h"
+#include "financial/worksheet/worksheet_file.h"
 
 namespace zentivo::financial {
 namespace {
@@ -97,6 +99,23 @@ TEST(WorkbookReaderFuzz, RandomFilesAreRefused) {
     testing::write_file_bytes(path, bytes);
     EXPECT_FALSE(read_workbook_file(path).has_value()) << round;
   }
+}
+
+// A 12 KB workbook the fuzzer found on which libfreexl reads an unmapped address: it is
+// refused, and a save into it leaves it as it was.
+TEST(WorkbookReaderFuzz, AWorkbookThatCrashesFreexlIsRefusedAndKept) {
+  const std::filesystem::path found =
+      std::filesystem::path(ZENTIVO_WORKSHEET_TEST_SCRIPTS) / "fuzz_cases" / "freexl_segv.xls";
+  const auto path = testing::fresh_test_folder("reader_fuzz_found") / "book.xls";
+  std::filesystem::copy_file(found, path);
+  const std::string old_bytes = testing::read_file_bytes(path);
+  EXPECT_FALSE(read_workbook_file(path.string()).has_value());
+
+  CWorksheetFile table(path.string(), "LoanPayments");
+  table.BeginTransaction();
+  table.AddHeaders({"Month", "Payment"}, false);
+  EXPECT_FALSE(table.Commit());
+  EXPECT_EQ(testing::read_file_bytes(path), old_bytes);
 }
 
 }  // namespace
