@@ -1,0 +1,37 @@
+#pragma once
+// The rate search of the cash-flow, lease and investment calculators: the
+// annual rate R (percent) walks up from 0 in steps of 0.0001; at each step the
+// calculator's value(R) is compared with the cost C. The bound is the distance
+// of the previous step's value from C (at the first step, the value itself);
+// the walk goes on while |value(R) − C| stays within the bound, so it stops at
+// the first step after the value has passed C and begun to move away from it.
+// The result is RoundToDecimals(R − 0.0001, 4).
+#include <functional>
+
+namespace zentivo::financial {
+
+inline constexpr double kRateSearchStep = 0.0001;
+// The walk gives up past this rate (percent a year): a value that never
+// reaches the cost gives a result that is not a number instead of a hang.
+inline constexpr double kRateSearchLimit = 1000.0;
+
+// How value(R) moves as R rises, where the calculator can tell from the signs
+// of its inputs; the search may then pass whole runs of steps at once.
+enum class ValueTrend { Unknown, Decreasing, Increasing, Constant };
+
+struct RateSearch {
+  double cost = 0;
+  std::function<double(double rate)> value;
+  ValueTrend trend = ValueTrend::Unknown;
+  // The automobile lease stops at the first value below the cost.
+  bool stopBelowCost = false;
+};
+
+// Round(R − 0.0001, 4) where the walk stops, or NaN when it passes the limit.
+// Returns exactly what the step-by-step walk returns.
+double searchRate(const RateSearch& search);
+
+// The walk one step at a time; the reference the fast search must equal.
+double searchRateStepwise(const RateSearch& search);
+
+}  // namespace zentivo::financial

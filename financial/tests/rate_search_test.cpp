@@ -1,0 +1,92 @@
+#include "financial/rate_search.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace zentivo::financial {
+namespace {
+
+// The value of n yearly payments at R percent, as the cash-flow calculators search it.
+double seriesValue(double payment, double n, double rate) {
+  const double i = rate / 100.0;
+  const double q = std::pow(1.0 + i, n);
+  return payment * (q - 1.0) / (q * i);
+}
+
+struct SearchCase {
+  const char* name;
+  double cost;
+  double payment;
+  double periods;
+  ValueTrend trend;
+  bool stopBelowCost;
+};
+
+RateSearch searchOf(const SearchCase& c) {
+  RateSearch search;
+  search.cost = c.cost;
+  search.value = [c](double rate) { return seriesValue(c.payment, c.periods, rate); };
+  search.trend = c.trend;
+  search.stopBelowCost = c.stopBelowCost;
+  return search;
+}
+
+class RateSearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(RateSearchTest, FastSearchEqualsTheStepByStepWalk) {
+  const RateSearch search = searchOf(GetParam());
+  const double fast = searchRate(search);
+  const double stepwise = searchRateStepwise(search);
+  if (std::isnan(stepwise)) {
+    EXPECT_TRUE(std::isnan(fast)) << fast;
+  } else {
+    EXPECT_EQ(fast, stepwise);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RateSearchTest,
+    ::testing::Values(
+        SearchCase{"TenYearlyPayments", 614.46, 100, 10, ValueTrend::Decreasing, false},
+        SearchCase{"TenYearlyPaymentsUnknownTrend", 614.46, 100, 10, ValueTrend::Unknown, false},
+        SearchCase{"MonthlyCountAtHighRate", 1000, 300, 12, ValueTrend::Decreasing, false},
+        SearchCase{"LongSeries", 90000, 1000, 360, ValueTrend::Decreasing, false},
+        SearchCase{"StopsBelowCost", 614.46, 100, 10, ValueTrend::Decreasing, true},
+        SearchCase{"FirstValueBelowHalfTheCost", 5000, 100, 10, ValueTrend::Decreasing, false},
+        SearchCase{"FirstValueBelowTheCost", 1500, 100, 10, ValueTrend::Decreasing, false},
+        SearchCase{"NegativePaymentStopsAtOnce", 500, -100, 10, ValueTrend::Increasing, false},
+        SearchCase{"ZeroCostNeverReached", 0, 100, 10, ValueTrend::Decreasing, false},
+        SearchCase{"NegativeCostStopsAtOnce", -50, 100, 10, ValueTrend::Decreasing, false},
+        SearchCase{"NoPaymentsStaysAtZero", 0, 100, 0, ValueTrend::Constant, false},
+        SearchCase{"NoPaymentsBelowCost", 100, 100, 0, ValueTrend::Constant, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(RateSearchTest, StopsAfterTheFirstStepWhenTheCostIsMoreThanTwiceTheFirstValue) {
+  // The first value (about 999.45) is already below the cost.
+  EXPECT_EQ(searchRate(searchOf({"", 2500, 100, 10, ValueTrend::Decreasing, false})), 0.0);
+  EXPECT_EQ(searchRate(searchOf({"", 1500, 100, 10, ValueTrend::Decreasing, false})), 0.0001);
+}
+
+TEST(RateSearchTest, ReportsTheRateBeforeTheValueMovesAwayFromTheCost) {
+  // Ten payments of 100 are worth 614.46 at 10 %.
+  EXPECT_NEAR(searchRate(searchOf({"", 614.46, 100, 10, ValueTrend::Decreasing, false})), 10.0, 0.0002);
+}
+
+TEST(RateSearchTest, AValueThatNeverReachesTheCostIsNotANumber) {
+  EXPECT_TRUE(std::isnan(searchRate(searchOf({"", 0, 100, 10, ValueTrend::Decreasing, false}))));
+  EXPECT_TRUE(std::isnan(searchRate(searchOf({"", 0, 100, 0, ValueTrend::Constant, false}))));
+}
+
+TEST(RateSearchTest, IncreasingValueApproachesFromBelow) {
+  RateSearch search;
+  search.cost = 150;
+  search.value = [](double rate) { return 100.0 * std::pow(1.0 + rate / 100.0, 5.0); };
+  search.trend = ValueTrend::Increasing;
+  const double rate = searchRate(search);
+  EXPECT_EQ(rate, searchRateStepwise(search));
+  EXPECT_NEAR(rate, (std::pow(1.5, 0.2) - 1.0) * 100.0, 0.0002);
+}
+
+}  // namespace
+}  // namespace zentivo::financial
