@@ -49,9 +49,10 @@ domain::CalendarDate today() {
   return {date.year(), date.month(), date.day()};
 }
 
-// A schedule shows inside the wide dialogs; a narrow one opens it in its own window.
+// A schedule (or any list of lines) shows inside the wide dialogs; a narrow one
+// opens its schedule in its own window.
 bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
-  return calculator.hasSchedule && calculator.windowWidth == domain::WindowWidth::TwoThirds;
+  return calculator.windowWidth == domain::WindowWidth::TwoThirds;
 }
 
 // A field the user cannot type into looks like one, as the results do.
