@@ -50,6 +50,19 @@ bool passesBlock(const RateSearch& search, double before, double after) {
 
 }  // namespace
 
+ValueTrend trendOfTerms(std::initializer_list<int> directions) {
+  bool falls = false;
+  bool rises = false;
+  for (const int direction : directions) {
+    if (direction == -1) falls = true;
+    else if (direction == 1) rises = true;
+    else if (direction != 0) return ValueTrend::Unknown;
+  }
+  if (falls && rises) return ValueTrend::Unknown;
+  if (falls) return ValueTrend::Decreasing;
+  return rises ? ValueTrend::Increasing : ValueTrend::Constant;
+}
+
 double searchRateStepwise(const RateSearch& search) { return finishStepwise(Walk{}, search); }
 
 double searchRate(const RateSearch& search) {

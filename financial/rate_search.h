@@ -7,6 +7,7 @@
 // the first step after the value has passed C and begun to move away from it.
 // The result is RoundToDecimals(R − 0.0001, 4).
 #include <functional>
+#include <initializer_list>
 
 namespace zentivo::financial {
 
@@ -18,6 +19,20 @@ inline constexpr double kRateSearchLimit = 1000.0;
 // How value(R) moves as R rises, where the calculator can tell from the signs
 // of its inputs; the search may then pass whole runs of steps at once.
 enum class ValueTrend { Unknown, Decreasing, Increasing, Constant };
+
+// The trend of a sum of terms, each given as how it moves as the rate rises:
+// -1 falls, +1 rises, 0 stays, anything else unknown.
+ValueTrend trendOfTerms(std::initializer_list<int> directions);
+
+// How a·x moves when x falls as the rate rises: against the sign of a.
+inline int fallingTerm(double coefficient) { return coefficient > 0 ? -1 : coefficient < 0 ? 1 : 0; }
+// a·(1 + i)^−n: falls for a > 0 and n > 0, stays for n = 0.
+inline int discountTerm(double coefficient, double periods) {
+  return periods > 0 ? fallingTerm(coefficient) : periods < 0 ? -fallingTerm(coefficient) : 0;
+}
+// a·(1 − (1 + i)^−n)/i, the value of n payments of a: falls for a > 0 whatever
+// the sign of n (for n < 0 it is −a times a growing sum), stays for n = 0.
+inline int seriesTerm(double payment, double periods) { return periods != 0 ? fallingTerm(payment) : 0; }
 
 struct RateSearch {
   double cost = 0;

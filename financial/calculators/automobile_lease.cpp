@@ -29,8 +29,8 @@ Outcome compute(const CalculationInputs& in) {
     return presentValueOfSeries(payment, i, months - inAdvance) + option / std::pow(1.0 + optionRate / 1200.0, months) +
            fees;
   };
-  const bool falling = payment >= 0 && months - inAdvance > 0 && (exercised || (option >= 0 && months >= 0));
-  search.trend = falling ? ValueTrend::Decreasing : ValueTrend::Unknown;
+  search.trend =
+      trendOfTerms({seriesTerm(payment, months - inAdvance), exercised ? 0 : discountTerm(option, months)});
   search.stopBelowCost = true;
   Calculation calculation;
   calculation.results = {searchRate(search)};

@@ -13,12 +13,6 @@ namespace {
 // The number of payments in advance is kept with the inputs but not used.
 enum Field : std::size_t { kMonths, kInAdvance, kOption, kUpFront, kDown, kCost, kFees };
 
-ValueTrend trendOf(double option, double months) {
-  const double sign = option * months;
-  if (sign == 0) return ValueTrend::Constant;
-  return sign > 0 ? ValueTrend::Decreasing : ValueTrend::Increasing;
-}
-
 Outcome compute(const CalculationInputs& in) {
   const double months = in.count(kMonths);
   const double option = in.number(kOption);
@@ -26,7 +20,7 @@ Outcome compute(const CalculationInputs& in) {
   RateSearch search;
   search.cost = in.number(kCost) - in.number(kDown);
   search.value = [&](double rate) { return fixed + option / std::pow(1.0 + rate / 1200.0, months); };
-  search.trend = trendOf(option, months);
+  search.trend = trendOfTerms({discountTerm(option, months)});
   Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;

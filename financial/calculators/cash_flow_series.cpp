@@ -13,10 +13,7 @@ double cashFlowValue(const CalculationInputs& in, double rate, double payment, d
 }
 
 ValueTrend cashFlowTrend(double payment, double payments, double residual) {
-  if (payments == 0 || (payment == 0 && residual == 0)) return ValueTrend::Constant;
-  if (payments > 0 && payment >= 0 && residual >= 0) return ValueTrend::Decreasing;
-  if (payments > 0 && payment <= 0 && residual <= 0) return ValueTrend::Increasing;
-  return ValueTrend::Unknown;
+  return trendOfTerms({seriesTerm(payment, payments), discountTerm(residual, payments)});
 }
 
 std::vector<ChoiceGroup> cashFlowChoices() { return {compoundingGroup(kToMonthly), seriesGroup(kToMonthly)}; }

@@ -30,8 +30,7 @@ Outcome compute(const CalculationInputs& in) {
     const double i = std::pow(1.0 + rate / (100.0 * compounding.ratePeriodsPerYear), m / p) - 1.0;
     return presentValueOfSeries(payment, i, periods - inAdvance) + buyout / std::pow(1.0 + i, periods) + fixed;
   };
-  const bool falling = payment >= 0 && buyout >= 0 && periods - inAdvance > 0 && periods > 0;
-  search.trend = falling ? ValueTrend::Decreasing : ValueTrend::Unknown;
+  search.trend = trendOfTerms({seriesTerm(payment, periods - inAdvance), discountTerm(buyout, periods)});
   Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;

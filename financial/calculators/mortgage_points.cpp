@@ -22,7 +22,7 @@ Outcome compute(const CalculationInputs& in) {
   RateSearch search;
   search.cost = amount;
   search.value = [&](double rate) { return presentValueOfSeries(payment, rate / (100.0 * m), periods); };
-  search.trend = payment > 0 && periods > 0 ? ValueTrend::Decreasing : ValueTrend::Unknown;
+  search.trend = trendOfTerms({seriesTerm(payment, periods)});
   Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;

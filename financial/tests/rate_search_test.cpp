@@ -88,5 +88,23 @@ TEST(RateSearchTest, IncreasingValueApproachesFromBelow) {
   EXPECT_NEAR(rate, (std::pow(1.5, 0.2) - 1.0) * 100.0, 0.0002);
 }
 
+TEST(RateSearchTest, TrendOfASumFollowsItsTerms) {
+  EXPECT_EQ(trendOfTerms({seriesTerm(100, 10), discountTerm(50, 10)}), ValueTrend::Decreasing);
+  EXPECT_EQ(trendOfTerms({seriesTerm(-100, 10), discountTerm(-50, 10)}), ValueTrend::Increasing);
+  EXPECT_EQ(trendOfTerms({seriesTerm(100, 10), discountTerm(-50, 10)}), ValueTrend::Unknown);
+  EXPECT_EQ(trendOfTerms({seriesTerm(100, 0), discountTerm(50, 0)}), ValueTrend::Constant);
+  EXPECT_EQ(trendOfTerms({seriesTerm(100, -3)}), ValueTrend::Decreasing);
+  EXPECT_EQ(trendOfTerms({discountTerm(50, -3)}), ValueTrend::Increasing);
+  EXPECT_EQ(trendOfTerms({2}), ValueTrend::Unknown);
+}
+
+TEST(RateSearchTest, ANegativeTermCountGivesTheSameAnswerBothWays) {
+  RateSearch search;
+  search.cost = -400;
+  search.value = [](double rate) { return seriesValue(100, -3, rate); };
+  search.trend = trendOfTerms({seriesTerm(100, -3)});
+  EXPECT_EQ(searchRate(search), searchRateStepwise(search));
+}
+
 }  // namespace
 }  // namespace zentivo::financial
