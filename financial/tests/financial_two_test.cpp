@@ -246,5 +246,26 @@ TEST(FinancialTwoTest, OnlyTheOtherCalculatorsAreLeftUnbuilt) {
   }
 }
 
+// One field at a time set to an extreme, the others as they open: every
+// calculator answers (a result, not a number, or a message) without hanging.
+TEST(FinancialTwoTest, ExtremeFieldValuesNeverHangOrCrash) {
+  const char* extremes[] = {"-1", "1e308", "-1e308", "2147483647", "-2147483648", "0.000001"};
+  for (const auto& category : financialTwoCategories()) {
+    for (const auto& entry : category.entries) {
+      if (entry.calculatorId.empty()) continue;
+      const auto calculator = *findCalculator(entry.calculatorId);
+      for (const auto& field : calculator.fields) {
+        if (field.kind == FieldKind::Date) continue;
+        for (const char* value : extremes) {
+          const auto run = runCalculator(entry.calculatorId, {{field.id, value}});
+          if (!run.refused()) {
+            EXPECT_EQ(run.calculation().shown.size(), calculator.results.size()) << entry.calculatorId;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zentivo::financial
