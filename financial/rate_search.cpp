@@ -40,12 +40,13 @@ double finishStepwise(Walk walk, const RateSearch& search) {
 // A value at the end of a block of steps that lies on the side the walk comes
 // from, clearly apart from the cost: with a monotone value every step inside
 // the block came nearer the cost, so the walk went on through all of them.
-bool passesBlock(const RateSearch& search, double before, double after) {
+bool passesBlock(const RateSearch& search, ValueTrend trend, double before, double after) {
   constexpr double kMargin = 1e-9;
   const double margin = kMargin * (std::fabs(search.cost) + std::fabs(after));
   if (!std::isfinite(after)) return false;
-  if (search.trend == ValueTrend::Decreasing) return before > search.cost && after > search.cost + margin;
-  return before < search.cost && after < search.cost - margin;
+  if (trend == ValueTrend::Decreasing) return before > search.cost && after > search.cost + margin;
+  if (trend == ValueTrend::Increasing) return before < search.cost && after < search.cost - margin;
+  return false;
 }
 
 }  // namespace
@@ -73,16 +74,26 @@ double searchRate(const RateSearch& search) {
     // on, it goes on to the limit.
     return step(walk, search) ? kNoRate : resultOf(walk);
   }
-  if (search.trend != ValueTrend::Unknown) {
-    constexpr int kBlock = 512;
-    for (;;) {
-      Walk ahead = walk;
-      // The rates are reached by repeated addition, as the walk reaches them.
-      for (int k = 0; k < kBlock; ++k) ahead.rate += kRateSearchStep;
+  constexpr int kBlock = 2048;
+  for (;;) {
+    Walk ahead = walk;
+    // The rates are reached by repeated addition, as the walk reaches them.
+    for (int k = 0; k < kBlock; ++k) ahead.rate += kRateSearchStep;
+    ValueTrend trend = search.trend;
+    if (trend == ValueTrend::Unknown && search.trendBetween) trend = search.trendBetween(walk.rate, ahead.rate);
+    if (trend == ValueTrend::Decreasing || trend == ValueTrend::Increasing) {
       const double value = search.value(ahead.rate);
-      if (!passesBlock(search, walk.previousValue, value)) break;
-      ahead.previousValue = value;
-      walk = ahead;
+      if (passesBlock(search, trend, walk.previousValue, value)) {
+        ahead.previousValue = value;
+        walk = ahead;
+        if (walk.rate > kRateSearchLimit) return kNoRate;
+        continue;
+      }
+    }
+    if (search.trend != ValueTrend::Unknown || !search.trendBetween) break;
+    // Not known over this block: its steps one by one, then another look ahead.
+    for (int k = 0; k < kBlock; ++k) {
+      if (!step(walk, search)) return resultOf(walk);
       if (walk.rate > kRateSearchLimit) return kNoRate;
     }
   }

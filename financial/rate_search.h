@@ -38,6 +38,9 @@ struct RateSearch {
   double cost = 0;
   std::function<double(double rate)> value;
   ValueTrend trend = ValueTrend::Unknown;
+  // Where the trend is unknown as a whole, the calculator may still tell it
+  // over a range of rates (Unknown when it cannot).
+  std::function<ValueTrend(double fromRate, double toRate)> trendBetween{};
   // The automobile lease stops at the first value below the cost.
   bool stopBelowCost = false;
 };

@@ -13,6 +13,12 @@ double cashFlowValue(const CalculationInputs& in, double rate, double payment, d
 // How that value moves with the rate, from the signs of its inputs.
 ValueTrend cashFlowTrend(double payment, double payments, double residual);
 
+// The same over rates from..to, where the signs leave it open: the series
+// and the discount are convex in i, so their slopes over the range are bounded
+// by their slopes at its ends.
+ValueTrend cashFlowTrendBetween(const CalculationInputs& in, double payment, double payments, double residual,
+                                double fromRate, double toRate);
+
 // The compounding and series drop-downs, annual to monthly.
 std::vector<ChoiceGroup> cashFlowChoices();
 

@@ -18,6 +18,9 @@ Outcome compute(const CalculationInputs& in) {
   search.cost = in.number(kCost);
   search.value = [&](double rate) { return cashFlowValue(in, rate, payment, payments, residual); };
   search.trend = cashFlowTrend(payment, payments, residual);
+  search.trendBetween = [&](double from, double to) {
+    return cashFlowTrendBetween(in, payment, payments, residual, from, to);
+  };
   Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "financial/calculators/cash_flow_series.h"
+
 namespace zentivo::financial {
 namespace {
 
@@ -87,6 +89,47 @@ TEST(RateSearchTest, IncreasingValueApproachesFromBelow) {
   EXPECT_EQ(rate, searchRateStepwise(search));
   EXPECT_NEAR(rate, (std::pow(1.5, 0.2) - 1.0) * 100.0, 0.0002);
 }
+
+// Internal rates of return whose payments and residual pull opposite ways:
+// the trend is told block by block from the slopes at the block's ends.
+struct MixedCase {
+  const char* name;
+  double cost;
+  double payment;
+  double payments;
+  double residual;
+};
+
+class MixedCashFlowSearchTest : public ::testing::TestWithParam<MixedCase> {};
+
+TEST_P(MixedCashFlowSearchTest, FastSearchEqualsTheStepByStepWalk) {
+  const auto& c = GetParam();
+  CalculationInputs in;
+  in.choices = {0, 0};
+  RateSearch search;
+  search.cost = c.cost;
+  search.value = [&](double rate) { return cashFlowValue(in, rate, c.payment, c.payments, c.residual); };
+  search.trend = cashFlowTrend(c.payment, c.payments, c.residual);
+  ASSERT_EQ(search.trend, ValueTrend::Unknown);
+  search.trendBetween = [&](double from, double to) {
+    return cashFlowTrendBetween(in, c.payment, c.payments, c.residual, from, to);
+  };
+  const double fast = searchRate(search);
+  const double stepwise = searchRateStepwise(search);
+  if (std::isnan(stepwise)) {
+    EXPECT_TRUE(std::isnan(fast)) << fast;
+  } else {
+    EXPECT_EQ(fast, stepwise);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MixedCashFlowSearchTest,
+                         ::testing::Values(MixedCase{"NeverReached", 0, 100, 10, -1},
+                                           MixedCase{"RemovalCost", 500, 100, 10, -300},
+                                           MixedCase{"HighRate", 100, 300, 5, -200},
+                                           MixedCase{"RisingFirst", 50, 10, 20, -500},
+                                           MixedCase{"NegativePaymentPositiveResidual", 100, -10, 10, 2000}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(RateSearchTest, TrendOfASumFollowsItsTerms) {
   EXPECT_EQ(trendOfTerms({seriesTerm(100, 10), discountTerm(50, 10)}), ValueTrend::Decreasing);
