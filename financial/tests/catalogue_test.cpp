@@ -51,7 +51,7 @@ TEST(CatalogueTest, FinancialTwoPageListsNineCategoriesWithSuffixes) {
       ++built;
     }
   }
-  EXPECT_EQ(built, 1u);  // the missing-variable solver; the others come later
+  EXPECT_EQ(built, 40u);  // all but the two calculators of the other pages
 }
 
 // The generic dialog's whole cycle for every calculator: open with the initial

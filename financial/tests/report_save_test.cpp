@@ -161,5 +161,49 @@ TEST(ReportSaveTest, ScheduleWorkbookOpensInASpreadsheetReader) {
   EXPECT_EQ(backup[122].substr(0, 7), "Total:,");
 }
 
+struct TableCase {
+  const char* calculator;
+  std::map<std::string, std::string> fields;
+  const char* sheet;
+  const char* header;
+  std::size_t rows;
+};
+
+class TableWorkbookTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableWorkbookTest, TableSavesAsItsNamedWorksheet) {
+  if (std::system("ssconvert --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
+  const auto& c = GetParam();
+  const auto run = runCalculator(c.calculator, c.fields);
+  const auto folder = testHome() / (std::string("table-") + c.calculator);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(save(run, folder / "table.xls").saved);
+  const std::string command = "cd '" + folder.string() + "' && ssconvert -S table.xls 'sheet.%s.csv' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto lines = csvLines(folder / (std::string("sheet.") + c.sheet + ".csv"));
+  ASSERT_EQ(lines.size(), c.rows + 1);
+  EXPECT_EQ(lines[0], c.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableWorkbookTest,
+    ::testing::Values(TableCase{"pension-benefit",
+                                {{"first-age", "60"}, {"balance", "250000"}, {"increase", "6"}, {"rate", "5"}},
+                                "RetirementPesion",
+                                R"("Retirement age","Pension balance","Expectation of life in years","Annual pension")",
+                                11},
+                      TableCase{"savings-goal",
+                                {{"goal", "50000"}, {"years", "10"}, {"rate", "6"}},
+                                "SaveGoal",
+                                R"(Year,Investment,"Total Investment","Total Value")",
+                                10},
+                      TableCase{"savings-accumulated",
+                                {{"investment", "1000"}, {"years", "5"}, {"rate", "4"}},
+                                "SaveGoal",
+                                R"(Year,Investment,"Total Investment","Total Value")",
+                                5}),
+    [](const auto& c) { return std::string(c.param.sheet) + "_" + std::to_string(c.index); });
+
 }  // namespace
 }  // namespace zentivo::financial

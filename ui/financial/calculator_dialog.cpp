@@ -19,6 +19,7 @@
 #include "financial/report_save.h"
 #include "financial/report_text.h"
 #include "ui/financial/fixed_pitch_font.h"
+#include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/schedule_dialog.h"
@@ -50,9 +51,10 @@ domain::CalendarDate today() {
   return {date.year(), date.month(), date.day()};
 }
 
-// A schedule shows inside the wide dialogs; a narrow one opens it in its own window.
+// A schedule (or any list of lines) shows inside the wide dialogs; a narrow one
+// opens its schedule in its own window.
 bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
-  return calculator.hasSchedule && calculator.windowWidth == domain::WindowWidth::TwoThirds;
+  return calculator.windowWidth == domain::WindowWidth::TwoThirds;
 }
 
 // A field the user cannot type into looks like one, as the results do.
@@ -115,6 +117,8 @@ void CCalculatorDialog::buildInputs(QFormLayout* form) {
       dateEdit->setDisplayFormat(QString::fromLatin1(kDateFormat));
       dateEdit->setCalendarPopup(true);
       editor = dateEdit;
+    } else if (field.kind == domain::FieldKind::List) {
+      editor = new CListFieldEditor(this);
     } else {
       editor = new QLineEdit(this);
     }
@@ -214,6 +218,8 @@ std::vector<std::string> CCalculatorDialog::fieldTexts() const {
   for (QWidget* editor : fieldEditors_) {
     if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
       texts.push_back(dateEdit->date().toString(QString::fromLatin1(kDateFormat)).toStdString());
+    } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
+      texts.push_back(listEditor->text());
     } else {
       texts.push_back(static_cast<QLineEdit*>(editor)->text().toStdString());
     }
@@ -225,6 +231,8 @@ void CCalculatorDialog::setFieldTexts(const std::vector<std::string>& texts) {
   for (std::size_t f = 0; f < fieldEditors_.size() && f < texts.size(); ++f) {
     if (auto* dateEdit = qobject_cast<QDateEdit*>(fieldEditors_[f])) {
       if (const auto date = domain::parseDate(texts[f])) dateEdit->setDate(QDate(date->year, date->month, date->day));
+    } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(fieldEditors_[f])) {
+      listEditor->setText(texts[f]);
     } else {
       static_cast<QLineEdit*>(fieldEditors_[f])->setText(QString::fromStdString(texts[f]));
     }
@@ -270,6 +278,11 @@ bool CCalculatorDialog::calculate() {
   if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
     // The old result would stand beside values it was not computed from.
     clearResult();
+    if (!refusal->filledFields.empty()) {
+      domain::Calculation filled;
+      filled.filledFields = refusal->filledFields;
+      setFieldTexts(domain::withFilledFields(texts, filled));
+    }
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
     if (refusal->field) focusField(*refusal->field);
     return false;

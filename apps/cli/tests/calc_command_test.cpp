@@ -334,5 +334,44 @@ TEST_F(ScheduleWorkbookTest, GnumericReadsBothSheetsAndSumsThePayments) {
   EXPECT_NEAR(std::stod(sum), std::stod(total[1]), 0.005) << sum;
 }
 
+TEST(CalcCommandTest, ListFieldsAreListedAsLists) {
+  const auto result = calc({"--list", "net-present-value"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("field\tperiod\tWhich Period :\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("list\tcash-flows\tCash flows:\n"), std::string::npos) << result.out;
+}
+
+Result calcWithInput(const Arguments& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runCalcCommand(args, in, out, err, nullptr);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CalcCommandTest, ListValuesComeInlineFromAFileOrFromStandardInput) {
+  const std::string expected = "Net Present Value is : 481.590000   \n";
+  const auto inline_ = calc({"net-present-value", "rate=10", "years=3", "cash-flows=100,200,300"});
+  EXPECT_EQ(inline_.status, 0) << inline_.err;
+  EXPECT_NE(inline_.out.find(expected), std::string::npos) << inline_.out;
+
+  const auto path = testHome() / "flows.txt";
+  std::ofstream(path) << "100\n200\n300\n";
+  const auto fromFile = calc({"net-present-value", "rate=10", "years=3", "cash-flows=@" + path.string()});
+  EXPECT_EQ(fromFile.out, inline_.out);
+
+  const auto fromInput = calcWithInput({"net-present-value", "rate=10", "years=3", "cash-flows=@-"}, "100\r\n200\r\n300\r\n");
+  EXPECT_EQ(fromInput.out, inline_.out);
+}
+
+TEST(CalcCommandTest, ListProblemsAreReported) {
+  const auto missing = calc({"net-present-value", "years=1", "cash-flows=@" + (testHome() / "no-such-file").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("cannot read the list file"), std::string::npos) << missing.err;
+  const auto few = calc({"net-present-value", "rate=10", "years=3", "cash-flows=1,2"});
+  EXPECT_EQ(few.status, 1);
+  EXPECT_EQ(few.err, "need more cash flow information\n");
+}
+
 }  // namespace
 }  // namespace zentivo::cli

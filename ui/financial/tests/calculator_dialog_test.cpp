@@ -15,6 +15,7 @@
 #include "financial/catalogue.h"
 #include "financial/messages.h"
 #include "ui/financial/calculator_dialog.h"
+#include "ui/financial/list_field_editor.h"
 #include "ui/financial/tests/test_support.h"
 
 namespace zentivo::ui::financial {
@@ -488,6 +489,33 @@ TEST_F(CalculatorSaveTest, ScheduleGoesToItsWorksheet) {
   EXPECT_NE(sheet.find("Time,Investment,Interest"), std::string::npos);
   EXPECT_NE(sheet.find("2024/02/29"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "sheet_WorksheetBackup.csv"));
+}
+
+TEST_F(CalculatorDialogTest, CashFlowListGrowsAndAsksForMoreWhenShort) {
+  auto dialog = open("net-present-value");
+  auto* flows = dialog->findChild<CListFieldEditor*>(QStringLiteral("cash-flows"));
+  ASSERT_NE(flows, nullptr);
+  type(dialog.get(), "rate", "10");
+  type(dialog.get(), "years", "3");
+  for (const char* value : {"100", "200"}) {
+    flows->entry()->setText(QString::fromLatin1(value));
+    button(flows, "add")->click();
+  }
+  EXPECT_EQ(flows->text(), "100,200");
+  button(dialog.get(), "calculate")->click();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0], "need more cash flow information");
+
+  // The third cash flow entered by period is stored first, then the value is computed.
+  type(dialog.get(), "period", "3");
+  type(dialog.get(), "cash-flow", "300");
+  button(dialog.get(), "calculate")->click();
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(shown(dialog.get(), "result-npv"), "481.59");
+  EXPECT_EQ(flows->rows()->count(), 3);
+  flows->rows()->setCurrentRow(0);
+  button(flows, "remove")->click();
+  EXPECT_EQ(flows->text(), "200.00,300.00");
 }
 
 }  // namespace

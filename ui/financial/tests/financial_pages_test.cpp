@@ -65,8 +65,8 @@ TEST_F(FinancialPagesTest, FinancialTwoRemembersItsCategory) {
 
 TEST_F(FinancialPagesTest, EntryWithoutCalculatorSaysNotImplemented) {
   CFinancialPP2 page(session, prompts);
-  page.selectCategory(0);
-  page.openEntry(1);
+  page.selectCategory(8);  // "Other Calculators" belong to the other pages
+  page.openEntry(0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages.front(), domain::messages::kNotImplemented);
   EXPECT_EQ(prompts.messages.front().rfind("Sorry...this Financial Calculation is not implemented yet.", 0), 0u);

@@ -1,5 +1,6 @@
 // Shows the sheet or a calculator on the current display, for looking at them as
-// a user would: `financial_windows_preview sheet [page]|loan|schedule|growth|CALCULATOR-ID, or `pdf FILE``.
+// a user would: `financial_windows_preview sheet [page]|loan|schedule|growth`,
+// `financial_windows_preview CALCULATOR-ID [field=value ...]`, or `pdf FILE`.
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_session.h"
+#include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/user_prompts.h"
 
@@ -43,6 +45,18 @@ int main(int argc, char** argv) {
   }
   if (auto other = zentivo::financial::findCalculator(what)) {
     CCalculatorDialog dialog(*other, session.historyOf(other->id), prompts);
+    // `CALCULATOR-ID field=value ...`: typed in, then Calculate.
+    for (int k = 2; k < argc; ++k) {
+      const QString arg = QString::fromLocal8Bit(argv[k]);
+      const QString name = arg.section(QLatin1Char('='), 0, 0);
+      const QString value = arg.section(QLatin1Char('='), 1);
+      if (auto* list = dialog.findChild<CListFieldEditor*>(name)) {
+        list->setText(value.toStdString());
+      } else if (auto* edit = dialog.findChild<QLineEdit*>(name)) {
+        edit->setText(value);
+      }
+    }
+    if (argc > 2) dialog.findChild<QPushButton*>("calculate")->click();
     dialog.show();
     return app.exec();
   }

@@ -1,0 +1,30 @@
+// "Calculate Interest Yield By Days": the interest a single investment earns.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/calculators/single_investment.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+constexpr std::size_t kAmount = 1;
+
+Outcome compute(const CalculationInputs& in) {
+  Calculation calculation;
+  calculation.results = {RoundToDecimals(in.number(kAmount) * (singleInvestmentGrowth(in) - 1.0), 2)};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription interestYieldByDaysCalculator() {
+  auto calculator = plainCalculator("interest-yield-by-days", "Calculate Interest Yield By Days", "Calculate Interest");
+  calculator.fields = singleInvestmentFields("Single Investment:");
+  calculator.choiceGroups = singleInvestmentChoices();
+  calculator.results = {resultField("interest", "Interest Earned:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

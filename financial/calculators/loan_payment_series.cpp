@@ -1,0 +1,77 @@
+// "Calculate Loan Payments with difference compounded and payment series": the
+// level payment at any compounding and series, with its schedule.
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/printf_format.h"
+#include "financial/rounding.h"
+#include "financial/schedule_limit.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kRate, kAmount, kYears, kPeriods };
+
+const char* lineFormat(long long period) {
+  if (period < 10) return "%d%32.2f%30.2f%30.2f%30.2f";
+  if (period < 100) return "%d%28.2f%30.2f%30.2f%30.2f";
+  return "%d%26.2f%30.2f%30.2f%30.2f";
+}
+
+// Interest rounded to cents each period; the last period pays what is left.
+std::vector<std::string> scheduleOf(double amount, double i, long long periods, double payment) {
+  std::vector<std::string> lines;
+  lines.push_back(formatText("%s%20s%30s%30s%30s", {"Period", "Payment", "Interest", "Principal", "Balance"}));
+  lines.push_back(formatText("0%134.2f", {amount}));
+  double balance = RoundToDecimals(amount, 2);
+  double totalPaid = 0;
+  double totalInterest = 0;
+  for (long long k = 1; k <= periods; ++k) {
+    const double interest = RoundToDecimals(balance * i, 2);
+    double principal = payment - interest;
+    double paid = payment;
+    if (k == periods) {
+      principal = balance;
+      paid = interest + balance;
+    }
+    balance = k == periods ? 0.0 : balance - principal;
+    totalPaid += paid;
+    totalInterest += interest;
+    lines.push_back(formatText(lineFormat(k), {static_cast<double>(k), paid, interest, principal, balance}));
+  }
+  lines.push_back(formatText("%s%24.2f", {"Total Payments are          ", totalPaid}));
+  lines.push_back(formatText("%s%24.2f", {"Total Finance Charge is          ", totalInterest}));
+  lines.push_back(formatText("%s%4.2f", {"The amount of the loan is calculated as:  ", amount}));
+  return lines;
+}
+
+Outcome compute(const CalculationInputs& in) {
+  const double i = seriesRateOf(in, kAllCompounding, kAllSeries, in.number(kRate));
+  const double payments = in.count(kYears) * seriesAt(kAllSeries, in.choice(1)).paymentsPerYear + in.count(kPeriods);
+  const double amount = in.number(kAmount);
+  const double q = std::pow(1.0 + i, payments);
+  const double payment = RoundToDecimals(amount * i * q / (q - 1.0), 2);
+  if (auto refusal = refuseLongSchedule(payments)) return *refusal;
+  Calculation calculation;
+  calculation.results = {payment};
+  if (std::isfinite(payment)) calculation.scheduleLines = scheduleOf(amount, i, static_cast<long long>(payments), payment);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription loanPaymentSeriesCalculator() {
+  auto calculator = listingCalculator("loan-payment-series",
+                                      "Calculate Loan Payments with difference compounded and payment series",
+                                      "Calculate Payments");
+  calculator.fields = {rateField("rate", "Interest Rate (%):"), amountField("amount", "Borrowed ($):"),
+                       countField("years", "Time in Years:"), countField("periods", "Time in Periods:")};
+  calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
+  calculator.results = {resultField("payment", "Payments:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

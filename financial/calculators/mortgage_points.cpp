@@ -1,0 +1,44 @@
+// "Calculate the Interest Rate of Mortgage Points": the rate the borrower pays
+// when the points are financed with the loan.
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/rate_search.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kAmount, kRate, kPeriods, kPoints };
+
+Outcome compute(const CalculationInputs& in) {
+  const double amount = in.number(kAmount);
+  const double periods = in.count(kPeriods);
+  const double m = compoundingAt(kAllCompounding, in.choice(0)).ratePeriodsPerYear;
+  const double j = in.number(kRate) / (100.0 * m);
+  const double q = std::pow(1.0 + j, periods);
+  const double payment = (amount + amount * in.number(kPoints) / 100.0) * j * q / (q - 1.0);
+  RateSearch search;
+  search.cost = amount;
+  search.value = [&](double rate) { return presentValueOfSeries(payment, rate / (100.0 * m), periods); };
+  search.trend = trendOfTerms({seriesTerm(payment, periods)});
+  Calculation calculation;
+  calculation.results = {searchRate(search)};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription mortgagePointsCalculator() {
+  auto calculator = plainCalculator("mortgage-points", "Calculate the Interest Rate of Mortgage Points",
+                                    "Calculate Interest Rate");
+  calculator.fields = {amountField("amount", "Loan Amount:"), rateField("rate", "Nominal Interest Rate:"),
+                       countField("periods", "Time of Loan in Periods:"), rateField("points", "Points:")};
+  calculator.choiceGroups = {compoundingGroup(kAllCompounding, 3)};
+  calculator.results = {resultField("rate-with-points", "The Interest Rate with Points is:", "%.4f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,34 @@
+// "Calculate Payback Time of Cash Flow": the cost as a share of the series'
+// present value, in years of the series.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/cash_flow_series.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kCost, kPayment, kPayments, kRate };
+
+Outcome compute(const CalculationInputs& in) {
+  const double payments = in.count(kPayments);
+  const double worth = cashFlowValue(in, in.number(kRate), in.number(kPayment), payments, 0.0);
+  Calculation calculation;
+  calculation.results = {RoundToDecimals(payments * in.number(kCost) / worth, 2)};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription paybackTimeCalculator() {
+  auto calculator = plainCalculator("payback-time", "Calculate Payback Time of Cash Flow", "Calculate Payback Time");
+  calculator.fields = {amountField("cost", "Cost Basis:"), amountField("payment", "Annual Payments: "),
+                       countField("years", "Time in Years:"), rateField("rate", "Interest Rate of capital:")};
+  calculator.choiceGroups = cashFlowChoices();
+  calculator.results = {resultField("payback", "Payback Time in", "%.4f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

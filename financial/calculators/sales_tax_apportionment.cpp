@@ -1,0 +1,40 @@
+// "Apportionment of Sales (or other) Taxes...": the sales of each of two
+// jurisdictions from the total sales and the total taxes collected.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kLowerRate, kHigherRate, kSales, kTaxes };
+
+Outcome compute(const CalculationInputs& in) {
+  const double lowerRate = in.number(kLowerRate) / 100.0;
+  const double higherRate = in.number(kHigherRate) / 100.0;
+  const double sales = in.number(kSales);
+  const double lower = RoundToDecimals((sales * higherRate - in.number(kTaxes)) / (higherRate - lowerRate), 2);
+  const double higher = sales - lower;
+  Calculation calculation;
+  calculation.results = {lower, higher, lower * lowerRate, higher * higherRate};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription salesTaxApportionmentCalculator() {
+  auto calculator = plainCalculator("sales-tax-apportionment", "Apportionment of Sales (or other) Taxes...",
+                                    "Calculate Apportionment");
+  calculator.fields = {rateField("lower-rate", "The lower tax rate:"), rateField("higher-rate", "The higher tax rate:"),
+                       amountField("sales", "Total Sales in both jurisdictions:"),
+                       amountField("taxes", "Total Taxes collected in both jurisdictions:")};
+  calculator.results = {resultField("lower-sales", "Sales in lower-tax-rate jurisdiction:", "%.2f", "%s%f%4s"),
+                        resultField("higher-sales", "Sales in higher-tax-rate jurisdiction:", "%.2f", "%s%f%4s"),
+                        resultField("lower-taxes", "Taxes in lower-tax-rate jurisdiction:", "%.2f", "%s%f%4s"),
+                        resultField("higher-taxes", "Taxes in higher-tax-rate jurisdiction:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,32 @@
+#include "financial/calculators/saving_table.h"
+
+#include "financial/printf_format.h"
+
+namespace zentivo::financial {
+namespace {
+
+constexpr const char* kSheet = "SaveGoal";
+
+}  // namespace
+
+double fillSavingTable(Calculation& calculation, double investment, int years, double ratePercent, CalendarDate start,
+                       PaymentTiming timing) {
+  const double growth = 1.0 + ratePercent / 100.0;
+  WorksheetTable sheet{kSheet, {"Year", "Investment", "Total Investment", "Total Value"}, {}};
+  calculation.scheduleLines.push_back(
+      formatText("%-10s%20s%24s%24s", {"Year", "Investment", "Total Investment", "Total Value"}));
+  double invested = 0;
+  double value = 0;
+  for (int year = 1; year <= years; ++year) {
+    invested += investment;
+    value = timing == PaymentTiming::BeginningOfYear ? (value + investment) * growth : value * growth + investment;
+    const std::string when = formatText("%04d/%02d", {start.year + year - 1, start.month});
+    calculation.scheduleLines.push_back(formatText("%-10s%20.2f%24.2f%24.2f", {when, investment, invested, value}));
+    sheet.rows.push_back({when, formatText("%.2f", {investment}), formatText("%.2f", {invested}),
+                          formatText("%.2f", {value})});
+  }
+  calculation.worksheet = std::move(sheet);
+  return value;
+}
+
+}  // namespace zentivo::financial

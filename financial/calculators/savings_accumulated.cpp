@@ -1,0 +1,40 @@
+// "Savings Accumulated...": what a yearly saving grows to, with its table.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/report_text.h"
+#include "financial/calculators/saving_table.h"
+#include "financial/schedule_limit.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kInvestment, kYears, kRate, kStart };
+
+Outcome compute(const CalculationInputs& in) {
+  const int years = in.count(kYears);
+  if (auto refusal = refuseLongSchedule(years)) return *refusal;
+  const auto timing = in.choice(0) == 0 ? PaymentTiming::BeginningOfYear : PaymentTiming::EndOfYear;
+  Calculation calculation;
+  calculation.results = {
+      fillSavingTable(calculation, in.number(kInvestment), years, in.number(kRate), in.date(kStart), timing)};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription savingsAccumulatedCalculator() {
+  auto calculator = listingCalculator("savings-accumulated", "Savings Accumulated...", "Calculate Savings");
+  calculator.fields = {amountField("investment", "Annual Investment:"), countField("years", "Number of Years:"),
+                       rateField("rate", "Interest Rate:"), dateField("start", "Start Time:")};
+  calculator.choiceGroups = {
+      {"payments", "Payments Made:", {{"Beginning of Year", "Beginning of Year"}, {"End of Year", "End of Year"}}, 0, true}};
+  calculator.results = {resultField("savings", "Savings:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  calculator.hasSchedule = true;
+  calculator.saveText = scheduleReportText;  // a text file holds the table's lines
+  calculator.worksheetName = "SaveGoal";
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,43 @@
+// "Calculate the Annual Investment for a Goal": the yearly saving that reaches
+// the goal, with its table.
+#include <cmath>
+
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/report_text.h"
+#include "financial/calculators/saving_table.h"
+#include "financial/schedule_limit.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kGoal, kYears, kRate, kStart };
+
+Outcome compute(const CalculationInputs& in) {
+  const int years = in.count(kYears);
+  if (auto refusal = refuseLongSchedule(years)) return *refusal;
+  const double rate = in.number(kRate) / 100.0;
+  const double investment = in.number(kGoal) * rate / (std::pow(1.0 + rate, years) - 1.0);
+  Calculation calculation;
+  calculation.results = {investment};
+  fillSavingTable(calculation, investment, years, in.number(kRate), in.date(kStart), PaymentTiming::EndOfYear);
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription savingsGoalCalculator() {
+  auto calculator =
+      listingCalculator("savings-goal", "Calculate the Annual Investment for a Goal", "Calculate Annual Investment");
+  calculator.fields = {amountField("goal", "Savings Goal:"), countField("years", "Number of Years:"),
+                       rateField("rate", "Interest Rate:"), dateField("start", "Start Time:")};
+  calculator.results = {resultField("investment", "Annual Investment:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  calculator.hasSchedule = true;
+  calculator.saveText = scheduleReportText;  // a text file holds the table's lines
+  calculator.worksheetName = "SaveGoal";
+  return calculator;
+}
+
+}  // namespace zentivo::financial

@@ -1,0 +1,34 @@
+// "Calculate Retirement Planning & Sinking Funds": the payment at the start of
+// each period that grows to the future value.
+#include "financial/calculators/calculators.h"
+#include "financial/calculators/catalogue_helpers.h"
+#include "financial/calculators/field_helpers.h"
+#include "financial/rounding.h"
+
+namespace zentivo::financial {
+namespace {
+
+enum Field : std::size_t { kRate, kYears, kFutureValue };
+
+Outcome compute(const CalculationInputs& in) {
+  const double i = seriesRateOf(in, kAllCompounding, kAllSeries, in.number(kRate));
+  const double payments = in.count(kYears) * seriesAt(kAllSeries, in.choice(1)).paymentsPerYear;
+  Calculation calculation;
+  calculation.results = {RoundToDecimals(in.number(kFutureValue) / dueSeriesFactor(i, payments), 2)};
+  return calculation;
+}
+
+}  // namespace
+
+CalculatorDescription sinkingFundCalculator() {
+  auto calculator =
+      plainCalculator("sinking-fund", "Calculate Retirement Planning & Sinking Funds", "Calculate Investment");
+  calculator.fields = {rateField("rate", "Interest rate(%):"), countField("years", "Time in years:"),
+                       amountField("future-value", "Future value:")};
+  calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
+  calculator.results = {resultField("investment", "Investment each period is:", "%.2f", "%s%f%4s")};
+  calculator.compute = compute;
+  return calculator;
+}
+
+}  // namespace zentivo::financial
