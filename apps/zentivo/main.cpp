@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
     if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
+    if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);
 #else
-  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc\n";
+  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula\n";
   return 1;
 #endif
 }
