@@ -31,11 +31,12 @@ int main(int argc, char** argv) {
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
     if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
+    if (command == "speak") return zentivo::cli::runSpeakCommand(args, std::cout, std::cerr);
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);
 #else
-  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula\n";
+  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";
   return 1;
 #endif
 }
