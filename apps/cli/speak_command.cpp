@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/cli/commands.h"
+#include "apps/cli/speak_command.h"
 #include "core/speech_text.h"
 
 namespace zentivo::cli {
@@ -38,6 +39,10 @@ bool isLanguageId(std::string_view text, int& language) {
 }  // namespace
 
 int runSpeakCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  return runSpeakCommand(args, out, err, Speaker{});
+}
+
+int runSpeakCommand(const Arguments& args, std::ostream& out, std::ostream& err, const Speaker& speaker) {
   SpeakOptions options;
   bool textsOnly = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -88,8 +93,15 @@ int runSpeakCommand(const Arguments& args, std::ostream& out, std::ostream& err)
     out << prepared << '\n';
     return 0;
   }
-  err << "zentivo speak: no speech engine for language " << options.language << " in this build\n";
-  return 1;
+  if (!speaker) {
+    err << "zentivo speak: no speech engine in this build\n";
+    return 1;
+  }
+  if (const auto problem = speaker(prepared, options.language)) {
+    err << "zentivo speak: " << *problem << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace zentivo::cli
