@@ -42,6 +42,7 @@ TEST(SpeakCommand, DryRunPrintsTheTextAsSpeakTapeHandsItOver) {
 TEST(SpeakCommand, TapeFileIsReadAsItIs) {
   const char* home = std::getenv("ZENTIVO_HOME");
   ASSERT_TRUE(home && *home);
+  std::filesystem::create_directories(home);
   const std::filesystem::path file = std::filesystem::path(home) / "tape.txt";
   std::ofstream(file, std::ios::binary) << "Running SubTotal count=2   15.\r\n";
   const SpeakRun run = runSpeak({"--tape", file.string(), "--dry-run"});
