@@ -21,6 +21,7 @@
 #include "scientific/registers.h"
 #include "scientific/scientific_key.h"
 #include "scientific/typed_expression.h"
+#include "scientific/user_formula.h"
 
 namespace zentivo::scientific {
 
@@ -47,6 +48,11 @@ class ScientificKeypad {
   const std::string& typedExpression() const { return expression_.text(); }
   int openParentheses() const { return expression_.openCount(); }
   parser::CExprParser& parser() { return parser_; }
+
+  // Runs a user formula on the registers with the window's parser. On success the value
+  // is shown and a new tape line holds the annotated formula; on failure nothing changes
+  // and the caller shows the result text. Nothing for an empty formula.
+  std::optional<AnnotatedResult> runFormula(std::string_view formula);
 
   // The A menu's items, rebuilt from the registers each time it opens.
   std::vector<RegisterMenuItem> registerMenuItems() const;

@@ -1,21 +1,13 @@
 #include "scientific/typed_expression.h"
 
-#include <algorithm>
-
 #include "parser/error_text.h"
+#include "scientific/lower_case.h"
 #include "scientific/number_text.h"
 
 namespace zentivo::scientific {
 namespace {
 
 using core::PendingOp;
-
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return lower;
-}
 
 // "%.12f" with the trailing zeros after the point removed; the point itself stays.
 std::string fixedResultText(double value) {

@@ -34,7 +34,7 @@ std::optional<std::size_t> positionOfKey(std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> readFormulas(const IniFile& ini) {
+std::vector<StoredFormula> readStoredFormulas(const IniFile& ini) {
   const int count = ini.getInt(kCountSection, kCountKey, 0);
   if (count <= 0) return {};
   // Walk the keys that exist rather than every position up to the count, so a damaged
@@ -46,13 +46,19 @@ std::vector<std::string> readFormulas(const IniFile& ini) {
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
 
-  std::vector<std::string> formulas;
+  std::vector<StoredFormula> formulas;
   for (std::size_t position : positions) {
     std::string text = ini.getString(kFormulaSection, formulaKey(position));
     if (text.size() > kLongestFormula) text.resize(kLongestFormula);
-    if (text.size() >= 2) formulas.push_back(std::move(text));
+    if (text.size() >= 2) formulas.push_back({position, std::move(text)});
   }
   return formulas;
+}
+
+std::vector<std::string> readFormulas(const IniFile& ini) {
+  std::vector<std::string> texts;
+  for (StoredFormula& formula : readStoredFormulas(ini)) texts.push_back(std::move(formula.text));
+  return texts;
 }
 
 void writeFormula(IniFile& ini, std::size_t position, std::string_view text) {

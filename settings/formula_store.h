@@ -12,8 +12,15 @@ namespace zentivo::settings {
 
 inline constexpr std::size_t kLongestFormula = 1024;
 
+struct StoredFormula {
+  std::size_t position;  // the N of its "FormulaN" key
+  std::string text;
+};
+
 // The list as the formula panel loads it: positions 1 to "FormulaCount", each text cut to
 // kLongestFormula characters, texts shorter than 2 characters left out.
+std::vector<StoredFormula> readStoredFormulas(const IniFile& ini);
+// The same, texts only.
 std::vector<std::string> readFormulas(const IniFile& ini);
 
 // position counts from 1.

@@ -84,6 +84,7 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   adjustSize();
   tape_->resize(width(), kTapeStartHeight);
   connect(tape_, &CTapeWindow::tapeFieldClicked, this, [this] { tapeFocus_ = true; });
+  buildFormulaPanel();
 
   keypad_->setSpecialKeysHidden(profile_.hideSpecialButtons != 0);
   keypad_->setRedHintsVisible(false);

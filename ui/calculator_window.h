@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/engine.h"
@@ -24,6 +25,7 @@ class QMenu;
 namespace zentivo::ui {
 
 class CDisplayField;
+class CFormulaPanel;
 class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
@@ -63,6 +65,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   const core::CalculatorEngine& engine() const { return *engine_; }
   const scientific::ScientificKeypad& scientificKeypad() const { return *scientific_; }
   CTapeWindow* tapeWindow() const { return tape_; }
+  CFormulaPanel* formulaPanel() const { return formulaPanel_; }
   CKeypad* keypad() const { return keypad_; }
   CScientificKeypad* scientificKeys() const { return scientificKeys_; }
   // The scientific keys' pop-up menus: A (registers), Const and Random (right click).
@@ -113,6 +116,12 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   bool runScientificKey(const QString& operation);
   void popUpBelowKey(QMenu* menu, const QString& operation);
   void refreshScientificKeys();
+  // The formula panel of the tape window: built with it, shown by the "Formula" key.
+  void buildFormulaPanel();
+  void runFormula(const QString& formula);
+  // Enter, Escape and typing while the panel is shown; nothing when the panel leaves
+  // the stroke to the window.
+  std::optional<bool> formulaPanelKey(const KeyStroke& stroke);
   void loadSettings();
   core::EngineSettings engineSettings() const;
   void runWindowCommand(WindowCommand command);
@@ -157,6 +166,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   CScientificKeypad* scientificKeys_ = nullptr;
   SkinButton* keypadSwitch_ = nullptr;
   CTapeWindow* tape_ = nullptr;
+  CFormulaPanel* formulaPanel_ = nullptr;
   QMenu* programMenu_ = nullptr;
   QMenu* registerMenu_ = nullptr;
   QMenu* constantMenu_ = nullptr;

@@ -11,9 +11,11 @@
 #include "ui/app/message_box.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_launch.h"
+#include "ui/formula/formula_panel_widget.h"
 #include "ui/calculator_window.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/info_dialogs.h"
+#include "ui/scientific/scientific_layout.h"
 #include "ui/tape/tape_printing.h"
 #include "ui/tape/tape_window.h"
 
@@ -74,6 +76,8 @@ bool CCalculatorWindow::runWindowKey(const QString& operation) {
     ++modalDepth_;
     showInfoDialog(this, InfoTopic::CostSellMargin);
     --modalDepth_;
+  } else if (operation == QLatin1String(kFormulaOperation)) {
+    formulaPanel_->formulaKey();
   } else if (operation == QLatin1String("Scientific") || operation == QLatin1String("Standard")) {
     setKeypadMode(keypadMode_ == KeypadMode::Standard ? KeypadMode::Scientific : KeypadMode::Standard);
   } else {
@@ -84,6 +88,7 @@ bool CCalculatorWindow::runWindowKey(const QString& operation) {
 
 bool CCalculatorWindow::handleKeyStroke(const KeyStroke& stroke) {
   if (modalOpen()) return false;
+  if (const auto used = formulaPanelKey(stroke)) return *used;
   // While the tape has the keyboard, typing goes into it; only the Ctrl shortcuts act.
   if (tapeFocus_ && !isWindowShortcut(stroke) && stroke.key != Qt::Key_Print) return false;
   const KeyAction action =

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/cli/angle_names.h"
 #include "apps/cli/commands.h"
 #include "parser/error_text.h"
 #include "parser/expr_parser.h"
@@ -17,24 +18,6 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: zentivo eval [--angle deg|rad|grad] [--exact] EXPR...\n";
-
-struct AngleName {
-  std::string_view name;
-  parser::AngleMode mode;
-};
-
-constexpr AngleName kAngleNames[] = {
-    {"deg", parser::AngleMode::Degrees},
-    {"rad", parser::AngleMode::Radians},
-    {"grad", parser::AngleMode::Grads},
-};
-
-std::optional<parser::AngleMode> angleModeNamed(std::string_view name) {
-  for (const AngleName& angle : kAngleNames) {
-    if (angle.name == name) return angle.mode;
-  }
-  return std::nullopt;
-}
 
 struct EvalOptions {
   parser::AngleMode angleMode = parser::AngleMode::Degrees;

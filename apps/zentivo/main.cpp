@@ -6,8 +6,15 @@
 
 #ifdef ZENTIVO_HAS_WINDOW
 #include "apps/cli/calc_command.h"
+#include "apps/cli/speak_command.h"
 #include "ui/application.h"
 #include "ui/financial/report_printing.h"
+#endif
+#ifdef ZENTIVO_HAS_VOICE
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "ui/voice/speech_voice.h"
 #endif
 
 namespace {
@@ -21,6 +28,29 @@ int runCalc(const zentivo::cli::Arguments& args) {
 #endif
 }
 
+int runSpeak(const zentivo::cli::Arguments& args) {
+#ifdef ZENTIVO_HAS_VOICE
+  // Speaks through the window's engine and waits for the end of the speech.
+  const zentivo::cli::Speaker speaker = [](const std::string& text, int languageId) -> std::optional<std::string> {
+    static int argc = 1;
+    static char name[] = "zentivo";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    zentivo::ui::CSpeechVoice voice(languageId);
+    if (!voice.unavailableReason().isEmpty()) return voice.unavailableReason().toStdString();
+    QEventLoop loop;
+    QObject::connect(&voice, &zentivo::ui::CSpeechVoice::finished, &loop, &QEventLoop::quit);
+    voice.say(QString::fromStdString(text));
+    loop.exec();
+    if (!voice.unavailableReason().isEmpty()) return voice.unavailableReason().toStdString();
+    return std::nullopt;
+  };
+  return zentivo::cli::runSpeakCommand(args, std::cout, std::cerr, speaker);
+#else
+  return zentivo::cli::runSpeakCommand(args, std::cout, std::cerr);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,11 +60,13 @@ int main(int argc, char** argv) {
     if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
+    if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
+    if (command == "speak") return runSpeak(args);
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);
 #else
-  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc\n";
+  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";
   return 1;
 #endif
 }

@@ -51,8 +51,9 @@ constexpr std::array kScientificKeys{
     ScientificKeySlot{"Y", "Y", Memory, 5, 4},
     ScientificKeySlot{kRegisterMenuOperation, "A", Memory, 5, 5},
 
-    ScientificKeySlot{"(", "(", Operator, 6, 0, 3},
-    ScientificKeySlot{")", ")", Operator, 6, 3, 3},
+    ScientificKeySlot{"(", "(", Operator, 6, 0, 2},
+    ScientificKeySlot{")", ")", Operator, 6, 2, 2},
+    ScientificKeySlot{kFormulaOperation, "Formula", Panel, 6, 4, 2},
 };
 
 }  // namespace

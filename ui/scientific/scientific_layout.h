@@ -26,5 +26,7 @@ std::span<const ScientificKeySlot> scientificKeys();
 inline constexpr const char* kShiftOperation = "SHIFT";
 inline constexpr const char* kRegisterMenuOperation = "A";
 inline constexpr const char* kConstantMenuOperation = "Const";
+// Shows the formula panel of the tape window.
+inline constexpr const char* kFormulaOperation = "FORMULA";
 
 }  // namespace zentivo::ui

@@ -108,4 +108,11 @@ void CTapeWindow::paintEvent(QPaintEvent*) {
   paintBody(painter, QRectF(rect()), 0);
 }
 
+void CTapeWindow::addFormulaPanel(QWidget* panel) {
+  panel->hide();
+  static_cast<QVBoxLayout*>(layout())->addWidget(panel, 1);
+}
+
+void CTapeWindow::showFormulaPanel(bool shown) { tape_->setVisible(!shown); }
+
 }  // namespace zentivo::ui

@@ -28,6 +28,10 @@ class CTapeWindow : public QWidget {
   bool statusVisible() const;
 
   QTextEdit* tapeField() const { return tape_; }
+
+  // The formula panel takes the tape field's place while it is shown.
+  void addFormulaPanel(QWidget* panel);
+  void showFormulaPanel(bool shown);
   LargeDisplay* largeDisplay() const { return largeDisplay_; }
   QLabel* statusField() const { return status_; }
 
