@@ -10,6 +10,8 @@
 #include "register/register_file_lock.h"
 #include "register/settings_file.h"
 #include "register/whole_number_field.h"
+#include "settings/ini_file.h"
+#include "settings/suite_directory.h"
 
 namespace tolvarin::cli {
 namespace {
@@ -105,6 +107,9 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
       return kUsageError;
     }
     *target->value = *value;
+  }
+  if (const auto problem = zentivo::settings::iniFileSizeProblem(zentivo::settings::suiteFile(kRegisterIniName))) {
+    err << "tolvarin settings set: " << *problem << '\n';
   }
   const PasswordCheck check = PasswordGate(loaded.contents.settings.managerPassword, masterCode()).check(password->second);
   if (!check.accepted) {
