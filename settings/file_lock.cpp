@@ -28,7 +28,8 @@ FileLock::~FileLock() {
 }
 
 std::optional<FileLock> FileLock::acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds wait,
-                                          std::string* error) {
+                                          std::string* error, bool* busy) {
+  if (busy) *busy = false;
   if (lockPath.has_parent_path()) {
     std::error_code ignored;
     std::filesystem::create_directories(lockPath.parent_path(), ignored);
@@ -48,6 +49,7 @@ std::optional<FileLock> FileLock::acquire(const std::filesystem::path& lockPath,
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       if (error) *error = "Another program holds " + lockPath.string();
+      if (busy) *busy = true;
       return std::nullopt;
     }
     std::this_thread::sleep_for(pause);

@@ -18,10 +18,10 @@ class FileLock {
   ~FileLock();
 
   // Waits up to `wait` for the lock on `lockPath` (created with its folder when missing).
-  // On failure returns nothing and sets *error to one line: the lock is held elsewhere,
-  // or the lock file cannot be opened.
+  // On failure returns nothing and sets *error to one line, and *busy to true when the
+  // lock is held elsewhere (false when the lock file cannot be opened or locked).
   static std::optional<FileLock> acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds wait,
-                                         std::string* error = nullptr);
+                                         std::string* error = nullptr, bool* busy = nullptr);
 
  private:
   explicit FileLock(int fd) : fd_(fd) {}

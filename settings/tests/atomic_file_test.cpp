@@ -1,5 +1,8 @@
 #include "settings/atomic_file.h"
 
+#include "settings/calculator_settings.h"
+#include "settings/settings_files.h"
+
 #include "settings/tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,36 @@ TEST_F(AtomicFile, AFileSizeLimitLeavesTheOldFileWhole) {
   EXPECT_NE(error.find(path.string()), std::string::npos) << error;
   EXPECT_EQ(readAll(path), old);
   EXPECT_EQ(entriesIn(home()), 1u) << "the cut temporary file is removed";
+}
+
+TEST_F(AtomicFile, SettingsSavedUnderASizeLimitKeepTheOldFile) {
+  using namespace zentivo::settings;
+  // A file larger than the limit, as a user's tax table and formulas make it.
+  IniFile big = IniFile::parse("[Settings]\nDecimPrecision=3\n");
+  for (int i = 1; i <= 200; ++i) big.set("Tax" + std::to_string(i), "Name", std::string(20, 'n'));
+  ASSERT_TRUE(big.save(calculatorSettingPath()));
+  const std::string before = readAll(calculatorSettingPath());
+  ASSERT_GT(before.size(), 4096u);
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(saveCalculatorSettings({.decimPrecision = 5, .speakLanguage = kEnglishLanguage}));
+  }
+  EXPECT_EQ(readAll(calculatorSettingPath()), before);
+  EXPECT_EQ(entriesIn(home()), 1u);
+  EXPECT_TRUE(saveCalculatorSettings({.decimPrecision = 5, .speakLanguage = kEnglishLanguage}));
+  EXPECT_EQ(loadCalculatorSettings().decimPrecision, 5);
+}
+
+TEST_F(AtomicFile, SettingsTooLargeToReadAreNotWrittenOver) {
+  using namespace zentivo::settings;
+  const std::string huge = "[Settings]\nDecimPrecision=3\n" + std::string(kMostIniFileBytes, ';');
+  ASSERT_TRUE(writeFileAtomically(calculatorSettingPath(), huge));
+  const auto problems = settingsFileProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find(calculatorSettingPath().string()), std::string::npos);
+  EXPECT_EQ(loadCalculatorSettings(), CalculatorSettings{});
+  EXPECT_FALSE(saveCalculatorSettings({.decimPrecision = 5, .speakLanguage = kEnglishLanguage}));
+  EXPECT_EQ(readAll(calculatorSettingPath()), huge);
 }
 
 TEST_F(AtomicFile, RefusesAFolder) {
