@@ -4,6 +4,7 @@
 // the command line and the state file all work from this description.
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum class FieldKind {
   Count,   // years, months, periods or days, read as a whole number
   Date,    // a date picker; the value is its day number
   Flag,    // a check box: 1 checked, 0 not
+  List,    // a growable list of amounts (cash flows, samples); its text is the values joined by ","
 };
 
 struct InputField {
@@ -63,8 +65,12 @@ struct CalculationInputs {
   std::vector<double> values;  // one per input field; counts integral; dates as day numbers
   std::vector<int> choices;    // selected option index per choice group
   std::vector<double> list;    // values the dialog keeps while open (cash flows, samples)
+  // One per input field: the entries of a list field, empty for the others.
+  // The field's own value is its number of entries.
+  std::vector<std::vector<double>> lists;
 
   double number(std::size_t field) const { return values.at(field); }
+  const std::vector<double>& listAt(std::size_t field) const { return lists.at(field); }
   int count(std::size_t field) const { return static_cast<int>(values.at(field)); }
   CalendarDate date(std::size_t field) const { return dateFromDayNumber(static_cast<long long>(values.at(field))); }
   int choice(std::size_t group) const { return choices.at(group); }
@@ -84,6 +90,8 @@ struct Calculation {
 // A calculator that refuses its inputs says why; nothing else changes.
 struct Refusal {
   std::string message;
+  // Fields changed even so (a list that took the entered value first).
+  std::vector<std::pair<std::size_t, std::string>> filledFields{};
 };
 
 using Outcome = std::variant<Calculation, Refusal>;

@@ -24,6 +24,8 @@ double readField(const InputField& field, std::string_view text) {
       const auto date = parseDate(text);
       return date ? static_cast<double>(dayNumber(*date)) : 0.0;
     }
+    case FieldKind::List:
+      return static_cast<double>(readList(text).size());
     case FieldKind::Amount:
     case FieldKind::Rate:
       break;
@@ -51,7 +53,9 @@ CalculationInputs readInputs(const CalculatorDescription& calculator, const std:
                              const std::vector<int>& choices, const std::vector<double>& keptList) {
   CalculationInputs inputs;
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
-    inputs.values.push_back(f < fieldTexts.size() ? readField(calculator.fields[f], fieldTexts[f]) : 0.0);
+    const std::string_view text = f < fieldTexts.size() ? std::string_view(fieldTexts[f]) : std::string_view();
+    inputs.values.push_back(readField(calculator.fields[f], text));
+    inputs.lists.push_back(calculator.fields[f].kind == FieldKind::List ? readList(text) : std::vector<double>{});
   }
   inputs.choices = choices;
   inputs.choices.resize(calculator.choiceGroups.size(), 0);
@@ -88,6 +92,8 @@ std::vector<std::string> fieldTextsOf(const CalculatorDescription& calculator, c
     const double value = f < inputs.values.size() ? inputs.values[f] : 0.0;
     if (field.kind == FieldKind::Date) {
       texts.push_back(formatDate(dateFromDayNumber(static_cast<long long>(value))));
+    } else if (field.kind == FieldKind::List) {
+      texts.push_back(f < inputs.lists.size() ? listText(inputs.lists[f], field.displayFormat) : std::string());
     } else {
       texts.push_back(formatText(field.displayFormat, {value}));
     }

@@ -13,7 +13,11 @@ constexpr std::size_t kIntegerBytes = 4;
 
 bool isDouble(FieldKind kind) { return kind == FieldKind::Amount || kind == FieldKind::Rate; }
 
-std::size_t integerCount(FieldKind kind) { return kind == FieldKind::Date ? 3 : 1; }
+// A list is kept only while its dialog is open: no bytes in the record.
+std::size_t integerCount(FieldKind kind) {
+  if (kind == FieldKind::List) return 0;
+  return kind == FieldKind::Date ? 3 : 1;
+}
 
 void putBytes(std::vector<std::uint8_t>& out, std::uint64_t bits, std::size_t count) {
   for (std::size_t b = 0; b < count; ++b) out.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
@@ -67,7 +71,7 @@ std::vector<std::uint8_t> encodeLastInputs(const CalculatorDescription& calculat
       putInteger(record, date.year);
       putInteger(record, date.month);
       putInteger(record, date.day);
-    } else if (!isDouble(kind)) {
+    } else if (!isDouble(kind) && kind != FieldKind::List) {
       putInteger(record, valueOf(f));
     }
   }
@@ -83,6 +87,7 @@ std::optional<CalculationInputs> decodeLastInputs(const CalculatorDescription& c
   if (std::all_of(record.begin(), record.end(), [](std::uint8_t b) { return b == 0; })) return std::nullopt;
   CalculationInputs inputs;
   inputs.values.resize(calculator.fields.size(), 0.0);
+  inputs.lists.resize(calculator.fields.size());
   Reader reader(record);
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
     if (isDouble(calculator.fields[f].kind)) inputs.values[f] = reader.takeDouble();
@@ -96,7 +101,7 @@ std::optional<CalculationInputs> decodeLastInputs(const CalculatorDescription& c
       date.day = reader.takeInteger();
       if (!isValidDate(date)) date = CalendarDate{};
       inputs.values[f] = static_cast<double>(dayNumber(date));
-    } else if (!isDouble(kind)) {
+    } else if (!isDouble(kind) && kind != FieldKind::List) {
       inputs.values[f] = reader.takeInteger();
     }
   }

@@ -1,5 +1,7 @@
 #include "financial/text_number.h"
 
+#include "financial/printf_format.h"
+
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -78,6 +80,27 @@ LeadingInteger leadingInteger(std::string_view text) {
 double readAmount(std::string_view text) { return leadingDecimal(trimmedLeft(text)).value; }
 
 int readCount(std::string_view text) { return leadingInteger(trimmedLeft(text)).value; }
+
+std::vector<double> readList(std::string_view text) {
+  std::vector<double> values;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of(",\r\n");
+    const std::string_view entry = text.substr(0, end);
+    if (!trimmed(entry).empty()) values.push_back(readAmount(entry));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return values;
+}
+
+std::string listText(const std::vector<double>& values, std::string_view format) {
+  std::string text;
+  for (const double value : values) {
+    if (!text.empty()) text += ',';
+    text += formatText(format, {value});
+  }
+  return text;
+}
 
 std::optional<double> readStrictAmount(std::string_view text) {
   const std::string_view body = trimmed(text);

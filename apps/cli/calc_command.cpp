@@ -1,8 +1,11 @@
 #include "apps/cli/calc_command.h"
 
 #include <chrono>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <variant>
@@ -20,7 +23,8 @@ namespace fin = zentivo::financial;
 constexpr const char* kUsage =
     "usage: zentivo calc --list\n"
     "       zentivo calc --list ID\n"
-    "       zentivo calc ID [field=value ...] [--compounding NAME] [--series NAME] [--GROUP NAME] [--save FILE]\n";
+    "       zentivo calc ID [field=value ...] [--compounding NAME] [--series NAME] [--GROUP NAME] [--save FILE]\n"
+    "       a list field takes list=v1,v2,... or list=@FILE (one value per line, @- for standard input)\n";
 
 int usageError(std::ostream& err, const std::string& message) {
   err << "zentivo calc: " << message << "\n";
@@ -49,7 +53,9 @@ int listCalculators(std::ostream& out) {
 }
 
 int describeCalculator(const fin::CalculatorDescription& calculator, std::ostream& out) {
-  for (const auto& field : calculator.fields) out << "field\t" << field.id << '\t' << field.label << '\n';
+  for (const auto& field : calculator.fields) {
+    out << (field.kind == fin::FieldKind::List ? "list\t" : "field\t") << field.id << '\t' << field.label << '\n';
+  }
   for (const auto& group : calculator.choiceGroups) {
     out << "choice\t" << group.id << '\t' << joinedOptions(group) << '\n';
   }
@@ -90,8 +96,23 @@ std::variant<Request, std::string> parseRequest(const Arguments& args) {
   return request;
 }
 
-int runCalculation(const fin::CalculatorDescription& calculator, const Request& request, std::ostream& out,
-                   std::ostream& err, const fin::PdfWriter& pdfWriter) {
+// A list given as "@FILE" (or "@-", standard input): one value per line.
+std::optional<std::string> listFromFile(const std::string& text, std::istream& in) {
+  if (text.empty() || text[0] != '@') return text;
+  const std::string path = text.substr(1);
+  std::ostringstream content;
+  if (path == "-") {
+    content << in.rdbuf();
+  } else {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    content << file.rdbuf();
+  }
+  return content.str();
+}
+
+int runCalculation(const fin::CalculatorDescription& calculator, const Request& request, std::istream& in,
+                   std::ostream& out, std::ostream& err, const fin::PdfWriter& pdfWriter) {
   auto texts = fin::initialFieldTexts(calculator, today());
   auto choices = fin::initialChoices(calculator);
   for (const auto& [id, text] : request.fields) {
@@ -99,6 +120,12 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
     if (!field) return usageError(err, "unknown field \"" + id + "\" of " + calculator.id + " (see zentivo calc --list " + calculator.id + ")");
     if (calculator.fields[*field].kind == fin::FieldKind::Date && !fin::parseDate(text)) {
       return usageError(err, "field \"" + id + "\" needs a date as YYYY-MM-DD or YYYY/MM/DD, got \"" + text + "\"");
+    }
+    if (calculator.fields[*field].kind == fin::FieldKind::List) {
+      const auto listed = listFromFile(text, in);
+      if (!listed) return usageError(err, "cannot read the list file \"" + text.substr(1) + "\" of field \"" + id + "\"");
+      texts[*field] = *listed;
+      continue;
     }
     texts[*field] = text;
   }
@@ -146,7 +173,8 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
 
 }  // namespace
 
-int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const financial::PdfWriter& pdfWriter) {
+int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const financial::PdfWriter& pdfWriter) {
   if (args.empty()) {
     err << kUsage;
     return kUsageError;
@@ -166,11 +194,15 @@ int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, 
   if (!calculator) return usageError(err, "unknown calculator \"" + args[0] + "\" (see zentivo calc --list)");
   auto request = parseRequest(args);
   if (const auto* error = std::get_if<std::string>(&request)) return usageError(err, *error);
-  return runCalculation(*calculator, std::get<Request>(request), out, err, pdfWriter);
+  return runCalculation(*calculator, std::get<Request>(request), in, out, err, pdfWriter);
+}
+
+int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const financial::PdfWriter& pdfWriter) {
+  return runCalcCommand(args, std::cin, out, err, pdfWriter);
 }
 
 int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  return runCalcCommand(args, out, err, nullptr);
+  return runCalcCommand(args, std::cin, out, err, nullptr);
 }
 
 }  // namespace zentivo::cli

@@ -11,4 +11,8 @@ namespace zentivo::cli {
 int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err,
                    const financial::PdfWriter& pdfWriter);
 
+// As above, reading a list field's "@-" from `in`.
+int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const financial::PdfWriter& pdfWriter);
+
 }  // namespace zentivo::cli

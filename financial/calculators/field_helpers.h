@@ -25,6 +25,11 @@ inline InputField flagField(std::string id, std::string label) {
   return {std::move(id), std::move(label), FieldKind::Flag, "%d", "0"};
 }
 
+// A growable list of values, shown and reported with `format` each.
+inline InputField listField(std::string id, std::string label, std::string format = "%.2f") {
+  return {std::move(id), std::move(label), FieldKind::List, std::move(format), ""};
+}
+
 // One result shown with its format and reported as label, value, line end.
 inline ResultField resultField(std::string id, std::string label, std::string displayFormat, std::string reportFormat) {
   return {std::move(id), std::move(label), std::move(displayFormat), std::move(reportFormat)};

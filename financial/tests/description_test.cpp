@@ -82,5 +82,48 @@ TEST(DescriptionTest, KeptListReachesOnlyCalculatorsThatKeepOne) {
   EXPECT_EQ(readInputs(calculator, {}, {}, {1.0, 2.0}).list, (std::vector<double>{1.0, 2.0}));
 }
 
+CalculatorDescription withCashFlowList() {
+  auto calculator = discountedCashFlowCalculator();
+  calculator.fields.push_back({"flows", "Cash flows:", FieldKind::List, "%.2f", ""});
+  return calculator;
+}
+
+struct ListCase {
+  const char* name;
+  const char* text;
+  std::vector<double> values;
+};
+
+class ListFieldTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListFieldTest, ReadsCommaOrLineSeparatedValues) {
+  const auto calculator = withCashFlowList();
+  const auto inputs = readInputs(calculator, {"1", "2", "3", GetParam().text}, {0, 0});
+  EXPECT_EQ(inputs.listAt(3), GetParam().values);
+  EXPECT_EQ(inputs.number(3), static_cast<double>(GetParam().values.size()));
+  EXPECT_TRUE(inputs.listAt(0).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListFieldTest,
+    ::testing::Values(ListCase{"Empty", "", {}}, ListCase{"Commas", "-1000,300.5,400", {-1000, 300.5, 400}},
+                      ListCase{"Lines", "100\r\n200\n\n300\n", {100, 200, 300}},
+                      ListCase{"BlanksSkipped", " 1 , ,2,", {1, 2}},
+                      ListCase{"NonNumericIsZero", "abc,12x", {0, 12}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(ListFieldTest, HistoryRecordWritesTheListBackWithItsFormat) {
+  const auto calculator = withCashFlowList();
+  const auto inputs = readInputs(calculator, {"1", "2", "3", "5\n-2.5"}, {0, 0});
+  EXPECT_EQ(fieldTextsOf(calculator, inputs)[3], "5.00,-2.50");
+}
+
+TEST(ListFieldTest, ReportShowsTheValuesAfterTheLabel) {
+  const auto calculator = withCashFlowList();
+  const std::vector<std::string> texts = {"12", "100", "10", "1,2"};
+  const HistoryRecord record{readInputs(calculator, texts, {3, 3}), std::get<Calculation>(calculate(calculator, texts, {3, 3}))};
+  EXPECT_NE(saveReportText(calculator, ReportSource{record, texts}, "\n").find("Cash flows:  1,2\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zentivo::financial

@@ -12,6 +12,11 @@ CalculationInputs sampleInputs(const CalculatorDescription& calculator) {
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
     const bool whole = calculator.fields[f].kind != FieldKind::Amount && calculator.fields[f].kind != FieldKind::Rate;
     const double date = static_cast<double>(dayNumber(CalendarDate{2026, 1, 31}));
+    // A list lives only while its dialog is open: its count reads back as 0.
+    if (calculator.fields[f].kind == FieldKind::List) {
+      inputs.values.push_back(0.0);
+      continue;
+    }
     inputs.values.push_back(calculator.fields[f].kind == FieldKind::Date ? date
                             : whole                                      ? 12.0 + static_cast<double>(f)
                                                                          : 1000.25 + static_cast<double>(f));
@@ -56,6 +61,21 @@ TEST(StateRecordTest, UnwrittenDamagedOrWrongSizedRecordsAreNotTakenAsTheyAre) {
   EXPECT_EQ(dateFromDayNumber(static_cast<long long>(decoded->values[3])), CalendarDate{});
   record.pop_back();
   EXPECT_FALSE(decodeLastInputs(calculator, record));
+}
+
+TEST(StateRecordTest, ListFieldsTakeNoBytes) {
+  CalculatorDescription calculator;
+  calculator.fields = {{"rate", "Rate:", FieldKind::Rate, "%.4f", ""},
+                       {"flows", "Cash flows:", FieldKind::List, "%.2f", ""},
+                       {"years", "Years:", FieldKind::Count, "%d", ""}};
+  EXPECT_EQ(lastInputsRecordSize(calculator), 8u + 4u);
+  CalculationInputs inputs;
+  inputs.values = {5.0, 3.0, 7.0};
+  inputs.lists = {{}, {1.0, 2.0, 3.0}, {}};
+  const auto decoded = decodeLastInputs(calculator, encodeLastInputs(calculator, inputs));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->values, (std::vector<double>{5.0, 0.0, 7.0}));
+  EXPECT_TRUE(decoded->listAt(1).empty());
 }
 
 }  // namespace

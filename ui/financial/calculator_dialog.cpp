@@ -17,6 +17,7 @@
 
 #include "financial/calculator_inputs.h"
 #include "financial/report_text.h"
+#include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/schedule_dialog.h"
@@ -113,6 +114,8 @@ void CCalculatorDialog::buildInputs(QFormLayout* form) {
       dateEdit->setDisplayFormat(QString::fromLatin1(kDateFormat));
       dateEdit->setCalendarPopup(true);
       editor = dateEdit;
+    } else if (field.kind == domain::FieldKind::List) {
+      editor = new CListFieldEditor(this);
     } else {
       editor = new QLineEdit(this);
     }
@@ -212,6 +215,8 @@ std::vector<std::string> CCalculatorDialog::fieldTexts() const {
   for (QWidget* editor : fieldEditors_) {
     if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
       texts.push_back(dateEdit->date().toString(QString::fromLatin1(kDateFormat)).toStdString());
+    } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
+      texts.push_back(listEditor->text());
     } else {
       texts.push_back(static_cast<QLineEdit*>(editor)->text().toStdString());
     }
@@ -223,6 +228,8 @@ void CCalculatorDialog::setFieldTexts(const std::vector<std::string>& texts) {
   for (std::size_t f = 0; f < fieldEditors_.size() && f < texts.size(); ++f) {
     if (auto* dateEdit = qobject_cast<QDateEdit*>(fieldEditors_[f])) {
       if (const auto date = domain::parseDate(texts[f])) dateEdit->setDate(QDate(date->year, date->month, date->day));
+    } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(fieldEditors_[f])) {
+      listEditor->setText(texts[f]);
     } else {
       static_cast<QLineEdit*>(fieldEditors_[f])->setText(QString::fromStdString(texts[f]));
     }
@@ -266,6 +273,11 @@ bool CCalculatorDialog::calculate() {
   const auto texts = fieldTexts();
   auto outcome = domain::calculate(calculator_, texts, choices_, keptList_);
   if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+    if (!refusal->filledFields.empty()) {
+      domain::Calculation filled;
+      filled.filledFields = refusal->filledFields;
+      setFieldTexts(domain::withFilledFields(texts, filled));
+    }
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
     return false;
   }

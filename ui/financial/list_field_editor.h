@@ -1,0 +1,33 @@
+#pragma once
+// A list field of a calculator dialog: a growable list of values, one per row.
+// Rows are edited in place; "Add" appends the value typed below the list,
+// "Remove" drops the selected row. Its text is the values joined by ",".
+#include <QWidget>
+#include <string>
+
+class QLineEdit;
+class QListWidget;
+
+namespace zentivo::ui::financial {
+
+class CListFieldEditor : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CListFieldEditor(QWidget* parent = nullptr);
+
+  std::string text() const;
+  void setText(const std::string& text);
+
+  void addValue(const QString& value);
+  void removeSelected();
+
+  QListWidget* rows() const { return rows_; }
+  QLineEdit* entry() const { return entry_; }
+
+ private:
+  QListWidget* rows_ = nullptr;
+  QLineEdit* entry_ = nullptr;
+};
+
+}  // namespace zentivo::ui::financial
