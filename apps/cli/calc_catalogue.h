@@ -1,6 +1,7 @@
 #pragma once
 // Every calculator `zentivo calc` knows: the financial ones, then the conversions,
-// shapes, hourly wage, money counter and time calculator.
+// shapes, hourly wage, money counter and time calculator, the statistics
+// calculators and the number tools.
 #include <optional>
 #include <string_view>
 #include <vector>
