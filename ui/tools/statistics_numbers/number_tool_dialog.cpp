@@ -1,5 +1,7 @@
 #include "ui/tools/statistics_numbers/number_tool_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -88,7 +90,7 @@ CNumberToolDialog::CNumberToolDialog(NumberToolLayout layout, financial::UserPro
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("number-list"));
     view_->setModel(model_);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->setMinimumSize(layout_.columns * 80, 220);
     column->addWidget(view_, 1);
@@ -213,7 +215,24 @@ void CNumberToolDialog::finishList() {
   }
   auto& list = std::get<zentivo::tools::NumberList>(outcome);
   status_->setText(list.stopped ? fromView(kStoppedStatus) : QString());
-  if (model_ != nullptr) model_->setList(std::move(list));
+  if (model_ != nullptr) {
+    model_->setList(std::move(list));
+    fitColumns();
+  }
+}
+
+// Columns as wide as the widest number: the lists grow, so the first and the
+// last cells (and, for short lists, all of them) tell the width.
+void CNumberToolDialog::fitColumns() {
+  const auto& list = model_->list();
+  std::size_t widest = 6;
+  const std::size_t size = list.size();
+  for (std::size_t k = 0; k < size; k = (k < 100 || k + 1 >= size) ? k + 1 : size - 1) {
+    widest = std::max(widest, list.cell(k).size());
+  }
+  const int width = view_->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(widest), QLatin1Char('0'))) + 16;
+  view_->horizontalHeader()->setDefaultSectionSize(width);
+  for (int column = 0; column < model_->columnCount(); ++column) view_->setColumnWidth(column, width);
 }
 
 void CNumberToolDialog::waitForWork() {

@@ -87,6 +87,7 @@ class CNumberToolDialog : public QDialog {
   std::vector<std::string> fieldTexts(std::size_t task) const;
   void startList(std::size_t task);
   void finishList();
+  void fitColumns();
   void setTaskButtonsEnabled(bool enabled);
 
   NumberToolLayout layout_;
