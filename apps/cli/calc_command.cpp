@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/cli/calc_catalogue.h"
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "financial/report_text.h"
@@ -48,7 +49,7 @@ std::string joinedOptions(const fin::ChoiceGroup& group) {
 }
 
 int listCalculators(std::ostream& out) {
-  for (const auto& calculator : fin::allCalculators()) out << calculator.id << '\t' << calculator.caption << '\n';
+  for (const auto& calculator : calcCalculators()) out << calculator.id << '\t' << calculator.caption << '\n';
   return 0;
 }
 
@@ -196,7 +197,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
   if (args[0] == "--list") {
     if (args.size() == 1) return listCalculators(out);
     if (args.size() > 2) return usageError(err, "--list takes at most one calculator id");
-    const auto calculator = fin::findCalculator(args[1]);
+    const auto calculator = findCalcCalculator(args[1]);
     if (!calculator) return usageError(err, "unknown calculator \"" + args[1] + "\" (see zentivo calc --list)");
     return describeCalculator(*calculator, out);
   }
@@ -204,7 +205,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
     err << kUsage;
     return kUsageError;
   }
-  const auto calculator = fin::findCalculator(args[0]);
+  const auto calculator = findCalcCalculator(args[0]);
   if (!calculator) return usageError(err, "unknown calculator \"" + args[0] + "\" (see zentivo calc --list)");
   auto request = parseRequest(args);
   if (const auto* error = std::get_if<std::string>(&request)) return usageError(err, *error);

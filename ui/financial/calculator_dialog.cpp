@@ -1,6 +1,7 @@
 #include "ui/financial/calculator_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include "financial/report_save.h"
 #include "financial/report_text.h"
 #include "ui/financial/fixed_pitch_font.h"
+#include "financial/text_number.h"
 #include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
@@ -119,11 +121,18 @@ void CCalculatorDialog::buildInputs(QFormLayout* form) {
       editor = dateEdit;
     } else if (field.kind == domain::FieldKind::List) {
       editor = new CListFieldEditor(this);
+    } else if (field.kind == domain::FieldKind::Flag) {
+      editor = new QCheckBox(QString::fromStdString(field.label), this);
     } else {
       editor = new QLineEdit(this);
     }
     editor->setObjectName(QString::fromStdString(field.id));
-    form->addRow(QString::fromStdString(field.label), editor);
+    // A check box carries its own text.
+    if (field.kind == domain::FieldKind::Flag) {
+      form->addRow(editor);
+    } else {
+      form->addRow(QString::fromStdString(field.label), editor);
+    }
     fieldEditors_.push_back(editor);
   }
   for (std::size_t g = 0; g < calculator_.choiceGroups.size(); ++g) {
@@ -220,6 +229,8 @@ std::vector<std::string> CCalculatorDialog::fieldTexts() const {
       texts.push_back(dateEdit->date().toString(QString::fromLatin1(kDateFormat)).toStdString());
     } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
       texts.push_back(listEditor->text());
+    } else if (auto* checkBox = qobject_cast<QCheckBox*>(editor)) {
+      texts.push_back(checkBox->isChecked() ? "1" : "0");
     } else {
       texts.push_back(static_cast<QLineEdit*>(editor)->text().toStdString());
     }
@@ -233,6 +244,8 @@ void CCalculatorDialog::setFieldTexts(const std::vector<std::string>& texts) {
       if (const auto date = domain::parseDate(texts[f])) dateEdit->setDate(QDate(date->year, date->month, date->day));
     } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(fieldEditors_[f])) {
       listEditor->setText(texts[f]);
+    } else if (auto* checkBox = qobject_cast<QCheckBox*>(fieldEditors_[f])) {
+      checkBox->setChecked(domain::readCount(texts[f]) != 0);
     } else {
       static_cast<QLineEdit*>(fieldEditors_[f])->setText(QString::fromStdString(texts[f]));
     }

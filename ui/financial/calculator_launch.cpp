@@ -17,14 +17,19 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
     prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     return QDialog::Rejected;
   }
-  session.lastCalculatorId = calculator->id;
-  auto& history = session.historyOf(calculator->id);
-  CCalculatorDialog dialog(*calculator, history, prompts, parent);
+  return runCalculator(parent, session, prompts, *calculator);
+}
+
+int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
+                  const domain::CalculatorDescription& calculator) {
+  session.lastCalculatorId = calculator.id;
+  auto& history = session.historyOf(calculator.id);
+  CCalculatorDialog dialog(calculator, history, prompts, parent);
   if (history.count() == 0) {
-    if (const auto inputs = loadLastInputs(session.stateBlock, *calculator)) dialog.showInputs(*inputs);
+    if (const auto inputs = loadLastInputs(session.stateBlock, calculator)) dialog.showInputs(*inputs);
   }
   const int result = dialog.exec();
-  if (const auto& inputs = dialog.lastCalculatedInputs()) storeLastInputs(session.stateBlock, *calculator, *inputs);
+  if (const auto& inputs = dialog.lastCalculatedInputs()) storeLastInputs(session.stateBlock, calculator, *inputs);
   return result;
 }
 

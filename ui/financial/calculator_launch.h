@@ -3,6 +3,8 @@
 // its slot of the state block.
 #include <string_view>
 
+#include "financial/calculator.h"
+
 class QWidget;
 
 namespace zentivo::ui::financial {
@@ -13,5 +15,8 @@ class UserPrompts;
 // QDialog::Accepted when the calculator ended with OK (which closes the sheet);
 // the not-implemented message and QDialog::Rejected for an unknown calculator.
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId);
+// The same for a calculator described outside the financial catalogue.
+int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
+                  const zentivo::financial::CalculatorDescription& calculator);
 
 }  // namespace zentivo::ui::financial

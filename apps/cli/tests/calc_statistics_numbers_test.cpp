@@ -1,0 +1,155 @@
+// zentivo calc on the statistics calculators and the number tools.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "apps/cli/calc_command.h"
+
+namespace zentivo::cli {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result calc(const Arguments& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runCalcCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+struct CliCase {
+  const char* name;
+  Arguments args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class CalcTools : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CalcTools, PrintsAsTheDialogShows) {
+  const auto& c = GetParam();
+  const auto result = calc(c.args);
+  EXPECT_EQ(result.status, c.status) << result.err;
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+}
+
+const std::string kFewer =
+    "The number of data samples entered is less than the number of samples that you specified you were going to "
+    "enter. Please check your entries again. If you have actually entered all your data samples, then please reduce "
+    "the number of data samples that you specified to match the number of data entries actually entered.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcTools,
+    testing::Values(
+        CliCase{"Average",
+                {"statistics-average", "count=8", "samples=2,4,4,4,5,5,7,9"},
+                0,
+                "Sum of Samples                   40.00000000\n"
+                "Sum of Squares of  Samples        232.00000000\n"
+                "Mean Value of Samples                  5.00000000\n"
+                "Standard deviation with \"n-1\"      2.13808994\n"
+                "Standard deviation with \" n \"      2.00000000\n"
+                "Variance                                      4.57142857\n",
+                ""},
+        CliCase{"AverageLargeValues",
+                {"statistics-average", "count=3", "samples=1000000001,1000000002,1000000003", "sum=0",
+                 "sum-of-squares=0", "deviation-n=0"},
+                0,
+                "Mean Value of Samples         1000000002.00000000\n"
+                "Standard deviation with \"n-1\"      1.00000000\n"
+                "Variance                                      1.00000000\n",
+                ""},
+        CliCase{"AverageOneSample",
+                {"statistics-average", "count=1", "samples=7", "sum=0", "sum-of-squares=0", "mean=0"},
+                0,
+                "Standard deviation with \"n-1\" cannot be computed\n"
+                "Standard deviation with \" n \"      0.00000000\n"
+                "Variance                              cannot be computed\n",
+                ""},
+        CliCase{"AverageFewerSamples", {"statistics-average", "count=4", "samples=1,2,3"}, 1, "", kFewer},
+        CliCase{"Regression",
+                {"statistics-regression", "count=3", "x=1,2,3", "y=2,4,6"},
+                0,
+                "Correlation coefficient ( r )           1.00000000\n"
+                "a" + std::string(50, ' ') + "0.00000000\n"
+                "b" + std::string(50, ' ') + "2.00000000\n",
+                ""},
+        CliCase{"RegressionConstantX",
+                {"statistics-regression", "count=3", "x=4,4,4", "y=2,4,6", "a=0", "b=0"},
+                0,
+                "Correlation coefficient ( r )   cannot be computed\n",
+                ""},
+        CliCase{"ChiSquared",
+                {"chi-squared", "a=10", "b=20", "c=20", "d=30"},
+                0,
+                "GroupA Successes   10  Failures   20\n"
+                "GroupB Successes   20  Failures   30\n"
+                "The chi-squared value is     0.128\n",
+                ""},
+        CliCase{"ChiSquaredMissing",
+                {"chi-squared", "a=0", "b=5", "c=0", "d=7"},
+                1,
+                "",
+                "I cannot perform your calculation -- you haven't entered all the information necessary or some "
+                "values may not be valid. Could you please check your entries, and press 'Calculate' when you are "
+                "sure they are correct.\n\n"},
+        CliCase{"PrimeCheck", {"prime-check", "number=97"}, 0, "Yes, this number is a prime number.\n", ""},
+        CliCase{"PrimeCheckTooLarge",
+                {"prime-check", "number=2305843009213693951"},
+                1,
+                "",
+                "This number is too large. \n"},
+        CliCase{"PrimeList", {"prime-list", "first=10", "last=30"}, 0, "11\n13\n17\n19\n23\n29\n", ""},
+        CliCase{"FibonacciNumber",
+                {"fibonacci-number", "position=93"},
+                0,
+                "The Fibonacci number is: 7540113804746346496\n",
+                ""},
+        CliCase{"FibonacciRefused",
+                {"fibonacci-number", "position=94"},
+                1,
+                "",
+                "This number is too large. Can you correct and try again please.\n"},
+        CliCase{"Series",
+                {"arithmetic-series", "first=1", "last=100", "increase=2"},
+                0,
+                "The sum of this series is equal to: 2500\n",
+                ""}),
+    [](const ::testing::TestParamInfo<CliCase>& test) { return std::string(test.param.name); });
+
+TEST(CalcToolsTest, ListsTheToolsAndTheirListFields) {
+  const auto all = calc({"--list"});
+  EXPECT_NE(all.out.find("statistics-average\tCalculate Average, Standard Deviation\n"), std::string::npos);
+  EXPECT_NE(all.out.find("prime-list\tGenerate Prime Numbers or Verify that Number is Prime...\n"), std::string::npos);
+  const auto average = calc({"--list", "statistics-average"});
+  EXPECT_NE(average.out.find("list\tsamples\tSamples:\n"), std::string::npos);
+}
+
+TEST(CalcToolsTest, FibonacciListOneNumberPerLine) {
+  const auto result = calc({"fibonacci-list", "first=0", "second=1"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.substr(0, 17), "0\n1\n1\n2\n3\n5\n8\n13\n");
+  EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), "1100087778366101888\n");
+}
+
+TEST(CalcToolsTest, RandomListBetweenFiveAndSix) {
+  const auto result = calc({"random-list", "count=30", "smallest=5", "largest=6"});
+  EXPECT_EQ(result.status, 0);
+  std::istringstream lines(result.out);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(line == "5" || line == "6") << line;
+    ++count;
+  }
+  EXPECT_EQ(count, 30);
+}
+
+}  // namespace
+}  // namespace zentivo::cli

@@ -1,0 +1,45 @@
+#include "tools/numbers/fibonacci.h"
+
+#include "tools/numbers/number_messages.h"
+#include "tools/numbers/number_text.h"
+
+namespace zentivo::tools {
+
+std::int64_t fibonacciNumber(int n) {
+  std::int64_t before = 0;
+  std::int64_t current = 0;
+  for (int k = 1; k <= n; ++k) {
+    const std::int64_t next = k == 2 ? 1 : before + current;
+    before = current;
+    current = next;
+  }
+  return current;
+}
+
+std::variant<std::string, financial::Refusal> fibonacciText(int n) {
+  if (n > kLastFibonacciPosition) return financial::Refusal{std::string(messages::kTooLargeCorrect)};
+  if (n == 0) return financial::Refusal{std::string(messages::kNoZerothFibonacci)};
+  if (n < 0) return wholeText(-1);
+  return wholeText(static_cast<double>(fibonacciNumber(n)));
+}
+
+std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second) {
+  if (second <= first) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
+  std::vector<std::int64_t> sequence{first, second};
+  // Both terms stay within the bound, so their sum never overflows.
+  while (sequence.back() <= kSumBound && sequence.back() >= -kSumBound) {
+    const std::size_t size = sequence.size();
+    sequence.push_back(sequence[size - 2] + sequence[size - 1]);
+  }
+  return sequence;
+}
+
+std::vector<std::string> fibonacciCells(const std::vector<std::int64_t>& sequence) {
+  std::vector<std::string> cells;
+  for (std::size_t k = 0; k < sequence.size(); ++k) {
+    cells.push_back(k < 2 ? std::to_string(sequence[k]) : wholeText(static_cast<double>(sequence[k])));
+  }
+  return cells;
+}
+
+}  // namespace zentivo::tools

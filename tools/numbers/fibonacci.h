@@ -1,0 +1,30 @@
+#pragma once
+// "Generate Fibonacci Numbers...": the n-th number of 0, 1, 1, 2, 3, ... and a
+// sequence grown from two starting values.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "financial/calculator.h"
+
+namespace zentivo::tools {
+
+inline constexpr int kLastFibonacciPosition = 93;
+// The bound of the sequence and of the series sums: the largest 64-bit value divided by ten.
+inline constexpr std::int64_t kSumBound = 922337203685477580;
+
+// The n-th number (the first is 0), as 64-bit whole number; n from 1 to 93.
+std::int64_t fibonacciNumber(int n);
+
+// The shown text ("%.f" of the value as a double; -1 for a negative n) or the refusal.
+std::variant<std::string, financial::Refusal> fibonacciText(int n);
+
+// first, second, then each next sum, ending with the first value beyond the
+// bound (above it, or, for sequences that fall, below its negative).
+std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second);
+
+// The list cells: the two starting values with "%d", the sums with "%.f".
+std::vector<std::string> fibonacciCells(const std::vector<std::int64_t>& sequence);
+
+}  // namespace zentivo::tools

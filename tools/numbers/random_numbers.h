@@ -1,0 +1,37 @@
+#pragma once
+// "Generate Random Number...": one number 0.0000..9.9999, one digit 0..9, and
+// a list of whole numbers between a smallest and a largest value.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "financial/calculator.h"
+#include "tools/numbers/runtime_random.h"
+#include "tools/numbers/work_progress.h"
+
+namespace zentivo::tools {
+
+// (r1 mod 10000) * 0.0001 + (r2 mod 10), written with "%f" and stripped.
+std::string randomDecimalText(RuntimeRandom& random);
+// r mod 10.
+std::string randomDigitText(RuntimeRandom& random);
+
+struct RandomRange {
+  int count = 0;
+  int smallest = 0;
+  int largest = 0;
+};
+// The refusals of the list button, in the dialog's order; none when the range can be drawn from.
+std::optional<financial::Refusal> checkRandomRange(const RandomRange& range);
+
+struct RandomList {
+  std::vector<int> values;
+  bool stopped = false;
+};
+// Draws until `count` values between smallest and largest (both included) were
+// kept; the caller seeds the generator (the dialog with the current time).
+RandomList randomList(const RandomRange& range, RuntimeRandom& random, const ProgressReport& progress = {});
+
+}  // namespace zentivo::tools

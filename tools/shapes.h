@@ -1,0 +1,28 @@
+#pragma once
+// The area and volume of common shapes, with the rounded constants of the dialog.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentivo::tools {
+
+struct ShapeResult {
+  std::string label;
+  double value = 0.0;  // rounded to 4 decimals
+};
+
+struct Shape {
+  std::string name;                 // the choice box text
+  std::string id;                   // command line
+  std::vector<std::string> inputLabels;  // a, b, c in order; only these boxes are shown
+  std::vector<std::string> resultLabels;
+  std::vector<double> (*formula)(double a, double b, double c) = nullptr;  // one value per result
+};
+
+const std::vector<Shape>& shapes();
+const Shape* findShape(std::string_view id);
+
+// Inputs are taken as positive; missing inputs count as 0.
+std::vector<ShapeResult> computeShape(const Shape& shape, const std::vector<double>& inputs);
+
+}  // namespace zentivo::tools

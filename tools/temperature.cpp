@@ -1,0 +1,30 @@
+#include "tools/temperature.h"
+
+#include "financial/printf_format.h"
+
+namespace zentivo::tools {
+
+double fahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32.0) * 0.5555555555555556; }
+
+double celsiusToFahrenheit(double celsius) { return celsius * 1.8 + 32.0; }
+
+TemperatureResult convertTemperature(double value, TemperatureScale inputScale) {
+  if (inputScale == TemperatureScale::Fahrenheit) {
+    return {"Degrees Celsius :", financial::formatText("%.1f", {fahrenheitToCelsius(value)})};
+  }
+  return {"Degrees Fahrenheit :", financial::formatText("%.0f", {celsiusToFahrenheit(value)})};
+}
+
+std::vector<TemperatureTableRow> temperatureTable() {
+  std::vector<TemperatureTableRow> rows(100);
+  for (int k = 0; k < 300; ++k) {
+    const int fahrenheit = -50 + k;
+    auto& row = rows[static_cast<std::size_t>(k / 3)];
+    const int column = (k % 3) * 2;
+    row.cells[column] = financial::formatText("%d", {fahrenheit});
+    row.cells[column + 1] = financial::formatText("%.1f", {fahrenheitToCelsius(fahrenheit)});
+  }
+  return rows;
+}
+
+}  // namespace zentivo::tools

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "financial/calculator_inputs.h"
+#include "financial/catalogue.h"
+#include "financial/report_text.h"
+#include "tools/tool_calculators.h"
+
+namespace zentivo::tools {
+namespace {
+
+namespace fin = zentivo::financial;
+
+struct Run {
+  fin::Outcome outcome;
+  std::string report;
+};
+
+// Calculate as the command line does: field texts and choice names by id.
+Run run(std::string_view id, const std::vector<std::pair<std::string, std::string>>& fields,
+        const std::vector<std::pair<std::string, std::string>>& choices = {}) {
+  const auto calculator = findToolCalculator(id);
+  if (!calculator) throw std::invalid_argument(std::string(id));
+  auto texts = fin::initialFieldTexts(*calculator, {2002, 1, 1});
+  auto chosen = fin::initialChoices(*calculator);
+  for (const auto& [field, text] : fields) texts.at(fin::findField(*calculator, field).value()) = text;
+  for (const auto& [group, name] : choices) {
+    const auto g = fin::findChoiceGroup(*calculator, group).value();
+    chosen[g] = static_cast<int>(fin::findOption(calculator->choiceGroups[g], name).value());
+  }
+  auto outcome = fin::calculate(*calculator, texts, chosen);
+  std::string report;
+  if (const auto* calculation = std::get_if<fin::Calculation>(&outcome)) {
+    const fin::HistoryRecord record{fin::readInputs(*calculator, texts, chosen), *calculation};
+    report = fin::printReportText(*calculator, {record, texts});
+  }
+  return {std::move(outcome), std::move(report)};
+}
+
+std::vector<std::string> shown(const Run& result) { return std::get<fin::Calculation>(result.outcome).shown; }
+
+TEST(ToolCalculators, IdsAreUniqueAndApartFromTheFinancialOnes) {
+  std::set<std::string> ids;
+  for (const auto& calculator : fin::allCalculators()) ids.insert(calculator.id);
+  for (const auto& calculator : toolCalculators()) {
+    EXPECT_TRUE(ids.insert(calculator.id).second) << calculator.id;
+    EXPECT_NE(calculator.compute, nullptr) << calculator.id;
+  }
+  EXPECT_TRUE(findToolCalculator("convert-length"));
+  EXPECT_TRUE(findToolCalculator("shape-sphere"));
+  EXPECT_FALSE(findToolCalculator("loan-payment"));
+}
+
+TEST(ToolCalculators, ConversionShowsTheThreeBoxes) {
+  const auto inch = run("convert-length", {{"value", "1"}}, {{"unit", "Inch"}});
+  EXPECT_EQ(shown(inch), (std::vector<std::string>{"1.00000000 in", "2.54000000 cm", "1.00000000 in"}));
+  const auto nautical = run("convert-length", {{"value", "-1"}}, {{"unit", "Mile (nautical/sea)"}});
+  EXPECT_EQ(shown(nautical)[2], "6076.11549000 ft");
+  EXPECT_EQ(nautical.report,
+            "Mile (nautical/sea) :                    1.00000000 nmi\n"
+            "SI/metric :                    1.85000000 km\n"
+            "Imperial :                 6076.11549000 ft\n");
+}
+
+TEST(ToolCalculators, TheBaseColumnCannotBeConvertedFrom) {
+  const auto calculator = *findToolCalculator("convert-length");
+  auto choices = fin::initialChoices(calculator);
+  choices[0] = static_cast<int>(fin::findOption(calculator.choiceGroups[0], "Meter").value());
+  EXPECT_FALSE(fin::isOptionEnabled(calculator, choices, 1, 1));
+  EXPECT_TRUE(fin::isOptionEnabled(calculator, choices, 1, 2));
+}
+
+TEST(ToolCalculators, WeatherAndTemperature) {
+  EXPECT_EQ(shown(run("wind-chill", {}, {{"temperature", "-35"}, {"wind", "60"}}))[0], "-84");
+  EXPECT_EQ(shown(run("wind-chill", {}, {{"temperature", "40"}, {"wind", "5"}}))[0], "36");
+  EXPECT_EQ(shown(run("heat-index", {}, {{"temperature", "100"}, {"humidity", "100"}}))[0],
+            "The Heat Index is :  184");
+  EXPECT_EQ(shown(run("convert-temperature", {{"temperature", "0"}}))[0], "Degrees Celsius : -17.8");
+  EXPECT_EQ(shown(run("convert-temperature", {{"temperature", "100"}}, {{"units", "Celsius"}}))[0],
+            "Degrees Fahrenheit : 212");
+}
+
+TEST(ToolCalculators, ShapesReportInputsAndResults) {
+  const auto sphere = run("shape-sphere", {{"r", "1"}});
+  EXPECT_EQ(shown(sphere), (std::vector<std::string>{"4.1888", "12.5664"}));
+  EXPECT_EQ(sphere.report,
+            "Area & Volume of Common Shapes: Sphere\n"
+            "Radius (r) :                             1\n"
+            "Volume (V) :                        4.1888\n"
+            "Surface area (A):                       12.5664\n");
+  EXPECT_EQ(shown(run("shape-trapezoid", {{"a", "2"}, {"b", "4"}, {"h", "3"}}))[0], "9.0000");
+}
+
+TEST(ToolCalculators, HourlyWageAndMoneyCounter) {
+  const auto wage = run("hourly-wage", {{"pay", "1000"}, {"hours", "40"}}, {{"frequency", "Monthly"}});
+  EXPECT_EQ(shown(wage)[0], "5.68");
+  EXPECT_NE(wage.report.find("Hourly Wage:           5.68"), std::string::npos) << wage.report;
+  EXPECT_NE(wage.report.find("Monthly"), std::string::npos);
+  EXPECT_TRUE(std::holds_alternative<fin::Refusal>(run("hourly-wage", {{"pay", "1000"}}).outcome));
+  EXPECT_EQ(shown(run("money-counter", {{"pennies", "3"}, {"dollars-100", "2"}}))[0], "200.03");
+}
+
+TEST(ToolCalculators, TimeCalculatorOnTheCommandLine) {
+  const auto elapsed = run("time-elapsed", {{"start", "2002/01/01"}, {"end", "2002/01/02"}, {"end-hour", "12"}});
+  EXPECT_EQ(shown(elapsed)[0], "1Days  12Hours  0Minutes  0Seconds");
+  EXPECT_NE(elapsed.report.find("End  Date/Time Entered: 01/02/2002 12:00:00\n"), std::string::npos);
+  const auto swapped = run("time-elapsed", {{"start", "2002/01/02"}, {"start-hour", "12"}, {"end", "2002/01/01"}},
+                           {{"function", "Elap Days"}});
+  EXPECT_EQ(shown(swapped)[0], "-1.5Days");
+  EXPECT_TRUE(std::holds_alternative<fin::Refusal>(run("time-elapsed", {{"start-hour", "24"}}).outcome));
+
+  EXPECT_EQ(shown(run("time-convert", {{"decimal", "2.3"}}, {{"convert", "Decimal Time"}}))[0],
+            "0Days  2Hours  18Minutes  0Seconds");
+  EXPECT_EQ(shown(run("time-convert", {{"days", "1"}, {"hours", "2"}, {"minutes", "30"}}))[0], "26.5Hours");
+  const auto tooLarge = run("time-convert", {{"decimal", "20000000000"}}, {{"convert", "Decimal Time"}});
+  ASSERT_TRUE(std::holds_alternative<fin::Refusal>(tooLarge.outcome));
+  EXPECT_EQ(std::get<fin::Refusal>(tooLarge.outcome).message, "This number is too large. ");
+}
+
+}  // namespace
+}  // namespace zentivo::tools

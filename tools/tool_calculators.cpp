@@ -1,0 +1,413 @@
+#include "tools/tool_calculators.h"
+
+#include <cmath>
+#include <utility>
+
+#include "financial/printf_format.h"
+#include "tools/pay_and_money.h"
+#include "tools/shapes.h"
+#include "tools/temperature.h"
+#include "tools/time_calculator.h"
+#include "tools/unit_conversion.h"
+#include "tools/weather_indices.h"
+
+namespace zentivo::tools {
+namespace {
+
+namespace fin = zentivo::financial;
+
+fin::ChoiceGroup choiceGroup(std::string id, std::string label, const std::vector<std::string>& names,
+                             int initialIndex = 0) {
+  fin::ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, false};
+  for (const auto& name : names) group.options.push_back({name, name});
+  return group;
+}
+
+fin::InputField amountField(std::string id, std::string label, std::string initialText = "0") {
+  return {std::move(id), std::move(label), fin::FieldKind::Amount, "%f", std::move(initialText)};
+}
+
+fin::InputField countField(std::string id, std::string label, std::string initialText = "0") {
+  return {std::move(id), std::move(label), fin::FieldKind::Count, "%d", std::move(initialText)};
+}
+
+std::vector<std::string> numberNames(const std::vector<int>& values) {
+  std::vector<std::string> names;
+  for (int value : values) names.push_back(std::to_string(value));
+  return names;
+}
+
+fin::Calculation shownCalculation(std::vector<double> results, std::vector<std::string> shown) {
+  fin::Calculation calculation;
+  calculation.results = std::move(results);
+  calculation.shown = std::move(shown);
+  return calculation;
+}
+
+// A line of the report: the label, then the text right-aligned in 30 characters.
+std::string reportLine(const std::string& label, const std::string& text, std::string_view lineEnd) {
+  return label + fin::formatText("%30s", {text}) + std::string(lineEnd);
+}
+
+std::string fieldText(const fin::ReportSource& source, std::size_t field) {
+  return field < source.fieldTexts.size() ? source.fieldTexts[field] : std::string();
+}
+
+// ---- unit tables: value, unit, from ----
+
+enum UnitGroup : std::size_t { kUnitGroup = 0, kFromGroup = 1 };
+
+template <std::size_t Table>
+const UnitRow& chosenRow(const std::vector<int>& choices) {
+  return unitTables()[Table].rows.at(static_cast<std::size_t>(choices.at(kUnitGroup)));
+}
+
+template <std::size_t Table>
+fin::Outcome convertTableUnits(const fin::CalculationInputs& inputs) {
+  const auto& table = unitTables()[Table];
+  const auto& row = chosenRow<Table>(inputs.choices);
+  const auto from = static_cast<UnitBox>(inputs.choice(kFromGroup));
+  const auto boxes = convertUnits(row, from, inputs.number(0));
+  if (!boxes) return fin::Refusal{"The " + row.name + " has no factor in that column."};
+  const double values[] = {boxes->unit, boxes->metric, boxes->imperial};
+  std::vector<std::string> shown;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string& format = k == 0 ? table.unitReportFormat : table.otherReportFormat;
+    const std::string padded = fin::formatText(format, {values[k]});
+    shown.push_back(padded.substr(padded.find_first_not_of(' ')) + " " + unitBoxUnit(row, static_cast<UnitBox>(k)));
+  }
+  return shownCalculation({values[0], values[1], values[2]}, std::move(shown));
+}
+
+template <std::size_t Table>
+bool unitOptionEnabled(const std::vector<int>& choices, std::size_t group, std::size_t option) {
+  if (group != kFromGroup) return true;
+  return canConvertFrom(chosenRow<Table>(choices), static_cast<UnitBox>(option));
+}
+
+template <std::size_t Table>
+std::string unitTableReport(const fin::CalculatorDescription&, const fin::ReportSource& source,
+                            std::string_view lineEnd) {
+  const auto& table = unitTables()[Table];
+  const auto& inputs = source.record.inputs;
+  const auto& row = chosenRow<Table>(inputs.choices);
+  const auto& results = source.record.calculation.results;
+  if (results.size() < 3) return table.caption + std::string(lineEnd);
+  return unitReport(table, row, {results[0], results[1], results[2]}, lineEnd);
+}
+
+template <std::size_t Table>
+fin::CalculatorDescription unitCalculator() {
+  const auto& table = unitTables()[Table];
+  std::vector<std::string> rowNames;
+  for (const auto& row : table.rows) rowNames.push_back(row.name);
+  fin::CalculatorDescription calculator;
+  calculator.id = "convert-" + table.id;
+  calculator.caption = table.caption;
+  calculator.calculateCaption = "Click here if you want the above unit to be converted to other units";
+  calculator.fields = {amountField("value", "Value to convert:")};
+  calculator.choiceGroups = {choiceGroup("unit", "Unit:", rowNames),
+                             choiceGroup("from", "Convert from:", {"unit", "metric", "imperial"})};
+  calculator.results = {{"unit", "Unit:", "", ""}, {"metric", table.metricLabel + ":", "", ""},
+                        {"imperial", table.imperialLabel + ":", "", ""}};
+  calculator.compute = convertTableUnits<Table>;
+  calculator.printText = unitTableReport<Table>;
+  calculator.optionEnabled = unitOptionEnabled<Table>;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+// ---- temperature ----
+
+fin::Outcome convertTemperatureInputs(const fin::CalculationInputs& inputs) {
+  const auto result = convertTemperature(inputs.number(0), static_cast<TemperatureScale>(inputs.choice(0)));
+  const double value = inputs.choice(0) == 0 ? fahrenheitToCelsius(inputs.number(0))
+                                             : celsiusToFahrenheit(inputs.number(0));
+  return shownCalculation({value}, {result.label + " " + result.value});
+}
+
+std::string temperatureReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+                              std::string_view lineEnd) {
+  const auto& inputs = source.record.inputs;
+  const auto scale = inputs.choices.empty() ? TemperatureScale::Fahrenheit
+                                            : static_cast<TemperatureScale>(inputs.choice(0));
+  const auto result = convertTemperature(inputs.values.empty() ? 0.0 : inputs.number(0), scale);
+  return calculator.caption + std::string(lineEnd) + reportLine("Enter the temperature :", fieldText(source, 0), lineEnd) +
+         reportLine("Select  units for input:", scale == TemperatureScale::Fahrenheit ? "Fahrenheit" : "Celsius", lineEnd) +
+         reportLine(result.label, result.value, lineEnd);
+}
+
+fin::CalculatorDescription temperatureCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = "convert-temperature";
+  calculator.caption = "Convert Fahrenheit to/from Celsius Temperatures...";
+  calculator.calculateCaption = "Click here to convert temperature...";
+  calculator.fields = {amountField("temperature", "Enter the temperature :")};
+  calculator.choiceGroups = {choiceGroup("units", "Select  units for input:", {"Fahrenheit", "Celsius"})};
+  calculator.results = {{"result", "Result:", "", ""}};
+  calculator.compute = convertTemperatureInputs;
+  calculator.printText = temperatureReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+// ---- wind chill and heat index ----
+
+fin::Outcome windChillInputs(const fin::CalculationInputs& inputs) {
+  const int temperature = windChillTemperatures().at(static_cast<std::size_t>(inputs.choice(0)));
+  const int speed = windSpeeds().at(static_cast<std::size_t>(inputs.choice(1)));
+  const int index = windChill(temperature, speed);
+  return shownCalculation({static_cast<double>(index)}, {fin::formatText("%d", {index})});
+}
+
+fin::Outcome heatIndexInputs(const fin::CalculationInputs& inputs) {
+  const int temperature = heatIndexTemperatures().at(static_cast<std::size_t>(inputs.choice(0)));
+  const int humidity = heatIndexHumidities().at(static_cast<std::size_t>(inputs.choice(1)));
+  const int index = heatIndex(temperature, humidity);
+  return shownCalculation({static_cast<double>(index)}, {fin::formatText("%s%d", {"The Heat Index is :  ", index})});
+}
+
+// Caption, the two choices, the result line.
+std::string choicesReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+                          std::string_view lineEnd) {
+  std::string text = calculator.caption + std::string(lineEnd);
+  for (std::size_t g = 0; g < calculator.choiceGroups.size() && g < source.record.inputs.choices.size(); ++g) {
+    const auto& group = calculator.choiceGroups[g];
+    text += reportLine(group.label, group.options.at(static_cast<std::size_t>(source.record.inputs.choice(g))).listText,
+                       lineEnd);
+  }
+  const auto& results = source.record.calculation.results;
+  if (!results.empty()) text += reportLine(calculator.results[0].label, fin::formatText("%d", {results[0]}), lineEnd);
+  return text;
+}
+
+fin::CalculatorDescription windChillCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = "wind-chill";
+  calculator.caption = "Calculate Wind Chill Index";
+  calculator.calculateCaption = "Calculate";
+  calculator.choiceGroups = {choiceGroup("temperature", "Actual temperature (F):", numberNames(windChillTemperatures())),
+                             choiceGroup("wind", "Wind speed (mph):", numberNames(windSpeeds()))};
+  calculator.results = {{"wind-chill", "The computed Wind Chill temperature is: ", "%d", ""}};
+  calculator.compute = windChillInputs;
+  calculator.printText = choicesReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+fin::CalculatorDescription heatIndexCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = "heat-index";
+  calculator.caption = "Heat Index";
+  calculator.calculateCaption = "Click here to calculate the Heat Index";
+  calculator.choiceGroups = {choiceGroup("temperature", "Temperature (F):", numberNames(heatIndexTemperatures())),
+                             choiceGroup("humidity", "Relative humidity (%):", numberNames(heatIndexHumidities()))};
+  calculator.results = {{"heat-index", "The Heat Index is :  ", "%d", ""}};
+  calculator.compute = heatIndexInputs;
+  calculator.printText = choicesReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+// ---- shapes ----
+
+// "Radius (r) :" gives the field id "r".
+std::string shapeFieldId(const std::string& label) {
+  const auto open = label.find('(');
+  return label.substr(open + 1, label.find(')') - open - 1);
+}
+
+template <std::size_t ShapeIndex>
+fin::Outcome shapeInputs(const fin::CalculationInputs& inputs) {
+  const auto results = computeShape(shapes()[ShapeIndex], inputs.values);
+  fin::Calculation calculation;
+  for (const auto& result : results) {
+    calculation.results.push_back(result.value);
+    calculation.shown.push_back(fin::formatText("%.4f", {result.value}));
+  }
+  return calculation;
+}
+
+std::string shapeReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+                        std::string_view lineEnd) {
+  std::string text = calculator.caption + std::string(lineEnd);
+  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
+    text += reportLine(calculator.fields[f].label, fieldText(source, f), lineEnd);
+  }
+  const auto& results = source.record.calculation.results;
+  for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
+    text += calculator.results[r].label + fin::formatText("%30.4f", {results[r]}) + std::string(lineEnd);
+  }
+  return text;
+}
+
+template <std::size_t ShapeIndex>
+fin::CalculatorDescription shapeCalculator() {
+  const Shape& shape = shapes()[ShapeIndex];
+  fin::CalculatorDescription calculator;
+  calculator.id = "shape-" + shape.id;
+  calculator.caption = "Area & Volume of Common Shapes: " + shape.name;
+  calculator.calculateCaption = "Calculate";
+  for (const auto& label : shape.inputLabels) calculator.fields.push_back(amountField(shapeFieldId(label), label));
+  for (const auto& label : shape.resultLabels) calculator.results.push_back({shapeFieldId(label), label, "%.4f", ""});
+  calculator.compute = shapeInputs<ShapeIndex>;
+  calculator.printText = shapeReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+template <std::size_t... Index>
+void addShapes(std::vector<fin::CalculatorDescription>& all, std::index_sequence<Index...>) {
+  (all.push_back(shapeCalculator<Index>()), ...);
+}
+
+// ---- hourly wage and money counter ----
+
+fin::Outcome hourlyWageInputs(const fin::CalculationInputs& inputs) {
+  const double wage = hourlyWage(inputs.number(0), inputs.count(1), static_cast<PayFrequency>(inputs.choice(0)));
+  if (!std::isfinite(wage)) return fin::Refusal{"Enter the hours worked per week."};
+  return shownCalculation({wage}, {fin::formatText("%.2f", {wage})});
+}
+
+fin::CalculatorDescription hourlyWageCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = std::string(kHourlyWageId);
+  calculator.caption = "Calculate Hourly Wage...";
+  calculator.calculateCaption = "Calculate";
+  calculator.fields = {{"pay", "Gross Pay Check Amount:", fin::FieldKind::Amount, "%.2f", ""},
+                       {"hours", "Hours Worked per week:", fin::FieldKind::Count, "%d", ""}};
+  fin::ChoiceGroup frequency = choiceGroup("frequency", "Frequency of Pay Checks", payFrequencyNames());
+  frequency.inReport = true;
+  calculator.choiceGroups = {frequency};
+  calculator.results = {{"wage", "Hourly Wage:", "%.2f", "%s%15.2f%4s"}};
+  calculator.compute = hourlyWageInputs;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+fin::Outcome moneyCounterInputs(const fin::CalculationInputs& inputs) {
+  const double total = moneyTotal(inputs.values);
+  return shownCalculation({total}, {fin::formatText("%.2f", {total})});
+}
+
+fin::CalculatorDescription moneyCounterCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = std::string(kMoneyCounterId);
+  calculator.caption = "Money Counter...";
+  calculator.calculateCaption = "Calculate";
+  for (const auto& kind : moneyKinds()) calculator.fields.push_back(countField(kind.id, kind.label, ""));
+  calculator.results = {{"total", "Total:", "%.2f", "%s%15.2f%4s"}};
+  calculator.compute = moneyCounterInputs;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+// ---- time calculator ----
+
+enum TimeField : std::size_t { kStart = 0, kStartHour, kStartMinute, kStartSecond, kEnd, kEndHour, kEndMinute, kEndSecond };
+
+std::optional<DateTime> momentOf(const fin::CalculationInputs& inputs, std::size_t dateField) {
+  const DateTime moment{inputs.date(dateField), inputs.count(dateField + 1), inputs.count(dateField + 2),
+                        inputs.count(dateField + 3)};
+  if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
+      moment.second > 59) {
+    return std::nullopt;
+  }
+  return moment;
+}
+
+fin::Outcome elapsedTimeInputs(const fin::CalculationInputs& inputs) {
+  const auto start = momentOf(inputs, kStart);
+  const auto end = momentOf(inputs, kEnd);
+  if (!start || !end) return fin::Refusal{"Hours run from 0 to 23, minutes and seconds from 0 to 59."};
+  const auto function = static_cast<TimeFunction>(inputs.choice(0));
+  const auto span = elapsedTime(*start, *end);
+  fin::Calculation calculation = shownCalculation({}, {elapsedValueLine(span, function)});
+  calculation.scheduleLines = {plainText(elapsedOutput(*start, *end, function))};
+  return calculation;
+}
+
+fin::Outcome convertTimeInputs(const fin::CalculationInputs& inputs) {
+  const StandardTime standard{inputs.count(1), inputs.count(2), inputs.count(3), inputs.count(4)};
+  const auto conversion = convertTime(static_cast<TimeDirection>(inputs.choice(0)), inputs.number(0), standard);
+  if (!conversion) return fin::Refusal{kTooLargeMessage};
+  fin::Calculation calculation = shownCalculation(
+      {conversion->decimalHours, static_cast<double>(conversion->standard.days),
+       static_cast<double>(conversion->standard.hours), static_cast<double>(conversion->standard.minutes),
+       static_cast<double>(conversion->standard.seconds)},
+      {inputs.choice(0) == 0 ? standardLine(conversion->standard) : decimalLine(conversion->decimalHours)});
+  calculation.scheduleLines = {plainText(conversion->output)};
+  return calculation;
+}
+
+// The output field's text, as the time page shows it.
+std::string timeOutputReport(const fin::CalculatorDescription&, const fin::ReportSource& source,
+                             std::string_view lineEnd) {
+  std::string text;
+  for (const auto& block : source.record.calculation.scheduleLines) {
+    for (char c : block) {
+      if (c == '\n') text += lineEnd;
+      else text += c;
+    }
+  }
+  return text;
+}
+
+fin::CalculatorDescription elapsedTimeCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = "time-elapsed";
+  calculator.caption = "Time Calculator";
+  calculator.calculateCaption = "Calculate Time";
+  calculator.fields = {{"start", "Start Date/Time", fin::FieldKind::Date, "", ""},
+                       countField("start-hour", "Start hour"),
+                       countField("start-minute", "Start minute"),
+                       countField("start-second", "Start second"),
+                       {"end", "End Date/Time", fin::FieldKind::Date, "", ""},
+                       countField("end-hour", "End hour"),
+                       countField("end-minute", "End minute"),
+                       countField("end-second", "End second")};
+  calculator.choiceGroups = {choiceGroup("function", "Function", timeFunctionNames())};
+  calculator.results = {{"elapsed", "Total Elapsed Time :", "", ""}};
+  calculator.compute = elapsedTimeInputs;
+  calculator.printText = timeOutputReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+fin::CalculatorDescription convertTimeCalculator() {
+  fin::CalculatorDescription calculator;
+  calculator.id = "time-convert";
+  calculator.caption = "Time Calculator";
+  calculator.calculateCaption = "Convert";
+  calculator.fields = {amountField("decimal", "(Hours)"), countField("days", "Days"), countField("hours", "Hours"),
+                       countField("minutes", "Minutes"), countField("seconds", "Seconds")};
+  calculator.choiceGroups = {choiceGroup("convert", "Convert Time", {"Decimal Time", "Standard Time"}, 1)};
+  calculator.results = {{"converted", "Converted time:", "", ""}};
+  calculator.compute = convertTimeInputs;
+  calculator.printText = timeOutputReport;
+  calculator.keepsHistory = false;
+  return calculator;
+}
+
+}  // namespace
+
+std::vector<fin::CalculatorDescription> toolCalculators() {
+  std::vector<fin::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(), heatIndexCalculator(),
+                                              unitCalculator<0>(),     unitCalculator<1>(),   unitCalculator<2>(),
+                                              unitCalculator<3>(),     unitCalculator<4>()};
+  addShapes(all, std::make_index_sequence<8>{});
+  all.push_back(hourlyWageCalculator());
+  all.push_back(moneyCounterCalculator());
+  all.push_back(elapsedTimeCalculator());
+  all.push_back(convertTimeCalculator());
+  return all;
+}
+
+std::optional<fin::CalculatorDescription> findToolCalculator(std::string_view id) {
+  for (auto& calculator : toolCalculators()) {
+    if (calculator.id == id) return std::move(calculator);
+  }
+  return std::nullopt;
+}
+
+}  // namespace zentivo::tools

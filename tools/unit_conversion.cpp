@@ -1,0 +1,78 @@
+#include "tools/unit_conversion.h"
+
+#include <cmath>
+
+#include "financial/printf_format.h"
+#include "financial/rounding.h"
+#include "core/number_format.h"
+
+namespace zentivo::tools {
+namespace {
+
+const std::optional<UnitFactor>& column(const UnitRow& row, UnitBox box) {
+  return box == UnitBox::Metric ? row.metric : row.imperial;
+}
+
+double computed(double value) { return financial::RoundToDecimals(value, 6); }
+
+}  // namespace
+
+bool canConvertFrom(const UnitRow& row, UnitBox from) {
+  return from == UnitBox::Unit || column(row, from).has_value();
+}
+
+std::optional<UnitBoxes> convertUnits(const UnitRow& row, UnitBox from, double value) {
+  if (!canConvertFrom(row, from)) return std::nullopt;
+  const double given = std::fabs(value);
+  const double metricFactor = row.metric ? row.metric->factor : 1.0;
+  const double imperialFactor = row.imperial ? row.imperial->factor : 1.0;
+  switch (from) {
+    case UnitBox::Unit:
+      return UnitBoxes{given, computed(given * metricFactor), computed(given * imperialFactor)};
+    case UnitBox::Metric: {
+      const double unit = given / metricFactor;
+      return UnitBoxes{computed(unit), given, computed(unit * imperialFactor)};
+    }
+    case UnitBox::Imperial: {
+      const double unit = given / imperialFactor;
+      return UnitBoxes{computed(unit), computed(unit * metricFactor), given};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string factorText(const std::optional<UnitFactor>& factor) {
+  if (!factor) return "-";
+  return core::trimFloating(core::formatFixed(factor->factor, 12)) + " " + factor->unit;
+}
+
+std::string unitBoxLabel(const UnitTable& table, const UnitRow& row, UnitBox box) {
+  switch (box) {
+    case UnitBox::Unit: return row.name + " :";
+    case UnitBox::Metric: return table.metricLabel + " :";
+    case UnitBox::Imperial: return table.imperialLabel + " :";
+  }
+  return {};
+}
+
+std::string unitBoxUnit(const UnitRow& row, UnitBox box) {
+  if (box == UnitBox::Unit) return row.abbreviation;
+  const auto& factor = column(row, box);
+  if (factor) return factor->unit;
+  // The row's own unit is this column's base.
+  return row.abbreviation.empty() ? row.name : row.abbreviation;
+}
+
+std::string unitReport(const UnitTable& table, const UnitRow& row, const UnitBoxes& boxes, std::string_view lineEnd) {
+  std::string text;
+  const std::pair<UnitBox, double> lines[] = {
+      {UnitBox::Unit, boxes.unit}, {UnitBox::Metric, boxes.metric}, {UnitBox::Imperial, boxes.imperial}};
+  for (const auto& [box, value] : lines) {
+    const std::string& format = box == UnitBox::Unit ? table.unitReportFormat : table.otherReportFormat;
+    text += unitBoxLabel(table, row, box) + financial::formatText(format, {value}) + " " + unitBoxUnit(row, box);
+    text += lineEnd;
+  }
+  return text;
+}
+
+}  // namespace zentivo::tools
