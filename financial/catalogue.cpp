@@ -86,7 +86,7 @@ std::vector<Category> financialTwoCategories() {
       {"Saving",
        {{"Savings per Year Required to Reach Investment Goal", "", ""},
         {"Savings Accumulated during Investment Program", "", ""}}},
-      {"Other Calculators", {{"Hourly Wage Calculator", "", ""}, {"Money Counter", "", ""}}},
+      {"Other Calculators", {{"Hourly Wage Calculator", "", "hourly-wage"}, {"Money Counter", "", "money-counter"}}},
   };
 }
 

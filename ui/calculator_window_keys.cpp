@@ -16,6 +16,7 @@
 #include "ui/options/info_dialogs.h"
 #include "ui/tape/tape_printing.h"
 #include "ui/tape/tape_window.h"
+#include "ui/tools/tool_pages.h"
 
 namespace zentivo::ui {
 namespace {
@@ -147,7 +148,9 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CCalculatorWindow::openCalculatorFunctions() {
-  financial::CCalculatorFunctionSheet sheet(calculatorSession_, calculatorPrompts_, this);
+  financial::CCalculatorFunctionSheet sheet(
+      calculatorSession_, calculatorPrompts_,
+      [this](QTabWidget* pages) { tools::addToolPages(pages, *this, calculatorPrompts_); }, this);
   runModal(sheet);
   // Ctrl+J brings back the calculator used last, or this sheet when none was opened.
   const std::string lastCalculator = calculatorSession_.lastCalculatorId;

@@ -1,0 +1,15 @@
+#include "ui/tools/number_tool_hook.h"
+
+#include <QString>
+
+#include "financial/messages.h"
+#include "ui/financial/user_prompts.h"
+
+namespace zentivo::ui::tools {
+
+void openStatisticsOrNumberTool(QWidget* parent, financial::UserPrompts& prompts, std::string_view) {
+  const auto message = zentivo::financial::messages::kNotImplemented;
+  prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+}
+
+}  // namespace zentivo::ui::tools
