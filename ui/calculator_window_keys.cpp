@@ -150,7 +150,7 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 void CCalculatorWindow::openCalculatorFunctions() {
   financial::CCalculatorFunctionSheet sheet(
       calculatorSession_, calculatorPrompts_,
-      [this](QTabWidget* pages) { tools::addToolPages(pages, *this, calculatorPrompts_); }, this);
+      [this](QTabWidget* pages) { tools::addToolPages(pages, calculatorSession_, *this, calculatorPrompts_); }, this);
   runModal(sheet);
   // Ctrl+J brings back the calculator used last, or this sheet when none was opened.
   const std::string lastCalculator = calculatorSession_.lastCalculatorId;

@@ -1,5 +1,6 @@
 #include "ui/tools/button_pages.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,34 +13,32 @@ namespace zentivo::ui::tools {
 namespace {
 
 template <typename Dialog>
-std::function<void(QWidget*)> opens(financial::UserPrompts& prompts) {
+std::function<int(QWidget*)> opens(financial::UserPrompts& prompts) {
   return [&prompts](QWidget* page) {
     Dialog dialog(prompts, page);
-    dialog.exec();
+    return dialog.exec();
   };
 }
 
-std::function<void(QWidget*)> opensTable(financial::UserPrompts& prompts, std::string_view tableId) {
+std::function<int(QWidget*)> opensTable(financial::UserPrompts& prompts, std::string_view tableId) {
   const auto* table = zentivo::tools::findUnitTable(tableId);
   return [&prompts, table](QWidget* page) {
     CUnitConversionDialog dialog(*table, prompts, page);
-    dialog.exec();
+    return dialog.exec();
   };
 }
 
-std::function<void(QWidget*)> opensHook(financial::UserPrompts& prompts, std::string id) {
-  return [&prompts, id](QWidget* page) { openStatisticsOrNumberTool(page, prompts, id); };
+PageButton hookButton(financial::CalculatorSession& session, financial::UserPrompts& prompts, std::string text,
+                      std::string id) {
+  return {std::move(text), id,
+          [&session, &prompts, id](QWidget* page) { return openPageTool(page, session, prompts, id); }};
 }
 
-PageButton hookButton(financial::UserPrompts& prompts, std::string text, std::string id) {
-  return {std::move(text), id, opensHook(prompts, id)};
-}
-
-std::vector<PageButton> statisticButtons(financial::UserPrompts& prompts) {
+std::vector<PageButton> statisticButtons(financial::CalculatorSession& session, financial::UserPrompts& prompts) {
   std::vector<PageButton> buttons{
-      hookButton(prompts, "Calculate Averages, Standard Deviations", "averages"),
-      hookButton(prompts, "Calculate Correlation Coefficient", "correlation"),
-      hookButton(prompts, "Chi- Squared Statistical Analysis", "chi-squared"),
+      hookButton(session, prompts, "Calculate Averages, Standard Deviations", "averages"),
+      hookButton(session, prompts, "Calculate Correlation Coefficient", "correlation"),
+      hookButton(session, prompts, "Chi- Squared Statistical Analysis", "chi-squared"),
   };
   for (int k = 0; k < 8; ++k) buttons.push_back({"Reserved for future use", "", nullptr});
   return buttons;
@@ -66,14 +65,18 @@ CButtonPage::CButtonPage(const std::vector<PageButton>& buttons, QWidget* parent
     button->setObjectName(QString::fromStdString(pageButton.id));
     button->setAutoDefault(false);
     button->setEnabled(static_cast<bool>(pageButton.open));
-    if (pageButton.open) connect(button, &QPushButton::clicked, this, [this, open = pageButton.open] { open(this); });
+    if (!pageButton.open) continue;
+    connect(button, &QPushButton::clicked, this, [this, open = pageButton.open] {
+      if (open(this) == QDialog::Accepted) emit calculatorAccepted();
+    });
     layout->addWidget(button);
   }
   layout->addStretch(1);
 }
 
-CProPageStatistic::CProPageStatistic(financial::UserPrompts& prompts, QWidget* parent)
-    : CButtonPage(statisticButtons(prompts), parent) {}
+CProPageStatistic::CProPageStatistic(financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                                     QWidget* parent)
+    : CButtonPage(statisticButtons(session, prompts), parent) {}
 
 CPropageUnitConversion::CPropageUnitConversion(financial::UserPrompts& prompts, QWidget* parent)
     : CButtonPage(unitConversionButtons(prompts), parent) {}
@@ -81,11 +84,12 @@ CPropageUnitConversion::CPropageUnitConversion(financial::UserPrompts& prompts, 
 CProPageGeometric::CProPageGeometric(financial::UserPrompts& prompts, QWidget* parent)
     : CButtonPage({{"Area && Volume of Common Shapes", "shapes", opens<CShapesDialog>(prompts)}}, parent) {}
 
-CProPageMathematical::CProPageMathematical(financial::UserPrompts& prompts, QWidget* parent)
-    : CButtonPage({hookButton(prompts, "Calculate or Verify Prime Numbers...", "primes"),
-                   hookButton(prompts, "Generate Random Numbers...", "random-numbers"),
-                   hookButton(prompts, "Generate Fibonacci Series...", "fibonacci"),
-                   hookButton(prompts, "Arithmetic Series...", "arithmetic-series")},
+CProPageMathematical::CProPageMathematical(financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                                           QWidget* parent)
+    : CButtonPage({hookButton(session, prompts, "Calculate or Verify Prime Numbers...", "primes"),
+                   hookButton(session, prompts, "Generate Random Numbers...", "random-numbers"),
+                   hookButton(session, prompts, "Generate Fibonacci Series...", "fibonacci"),
+                   hookButton(session, prompts, "Arithmetic Series...", "arithmetic-series")},
                   parent) {}
 
 }  // namespace zentivo::ui::tools

@@ -7,15 +7,16 @@
 #include <vector>
 
 namespace zentivo::ui::financial {
+struct CalculatorSession;
 class UserPrompts;
-}
+}  // namespace zentivo::ui::financial
 
 namespace zentivo::ui::tools {
 
 struct PageButton {
   std::string text;
   std::string id;  // the button's object name; empty for "Reserved for future use"
-  std::function<void(QWidget* page)> open;  // none for a disabled button
+  std::function<int(QWidget* page)> open;  // the dialog's result; none for a disabled button
 };
 
 // A page of buttons, one under the other.
@@ -24,12 +25,16 @@ class CButtonPage : public QWidget {
 
  public:
   CButtonPage(const std::vector<PageButton>& buttons, QWidget* parent = nullptr);
+
+ signals:
+  // A dialog ended with OK: the sheet closes.
+  void calculatorAccepted();
 };
 
 class CProPageStatistic : public CButtonPage {
   Q_OBJECT
  public:
-  CProPageStatistic(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+  CProPageStatistic(financial::CalculatorSession& session, financial::UserPrompts& prompts, QWidget* parent = nullptr);
 };
 
 class CPropageUnitConversion : public CButtonPage {
@@ -47,7 +52,8 @@ class CProPageGeometric : public CButtonPage {
 class CProPageMathematical : public CButtonPage {
   Q_OBJECT
  public:
-  CProPageMathematical(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+  CProPageMathematical(financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                       QWidget* parent = nullptr);
 };
 
 }  // namespace zentivo::ui::tools

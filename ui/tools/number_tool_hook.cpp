@@ -1,5 +1,6 @@
 #include "ui/tools/number_tool_hook.h"
 
+#include <QDialog>
 #include <QString>
 
 #include "financial/messages.h"
@@ -7,9 +8,10 @@
 
 namespace zentivo::ui::tools {
 
-void openStatisticsOrNumberTool(QWidget* parent, financial::UserPrompts& prompts, std::string_view) {
+int openPageTool(QWidget* parent, financial::CalculatorSession&, financial::UserPrompts& prompts, std::string_view) {
   const auto message = zentivo::financial::messages::kNotImplemented;
   prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  return QDialog::Rejected;
 }
 
 }  // namespace zentivo::ui::tools

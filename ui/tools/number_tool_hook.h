@@ -6,13 +6,16 @@
 class QWidget;
 
 namespace zentivo::ui::financial {
+struct CalculatorSession;
 class UserPrompts;
-}
+}  // namespace zentivo::ui::financial
 
 namespace zentivo::ui::tools {
 
 // Button ids: "averages", "correlation", "chi-squared", "primes", "random-numbers",
-// "fibonacci", "arithmetic-series".
-void openStatisticsOrNumberTool(QWidget* parent, financial::UserPrompts& prompts, std::string_view buttonId);
+// "fibonacci", "arithmetic-series". Returns the dialog's result (QDialog::Accepted
+// closes the sheet); without a dialog for the id, the not-implemented message.
+int openPageTool(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                 std::string_view buttonId);
 
 }  // namespace zentivo::ui::tools

@@ -72,14 +72,14 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   left->addWidget(calculateButton);
 
   auto* functionBox = new QGroupBox(QStringLiteral("Function"), this);
-  auto* functionLayout = new QHBoxLayout(functionBox);
+  auto* functionLayout = new QGridLayout(functionBox);
   functions_ = new QButtonGroup(functionBox);
   const auto& names = domain::timeFunctionNames();
   for (std::size_t k = 0; k < names.size(); ++k) {
     auto* radio = new QRadioButton(QString::fromStdString(names[k]), functionBox);
     radio->setObjectName(QStringLiteral("function-%1").arg(k));
     functions_->addButton(radio, static_cast<int>(k));
-    functionLayout->addWidget(radio);
+    functionLayout->addWidget(radio, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
   }
   functions_->button(0)->setChecked(true);
   left->addWidget(functionBox);

@@ -1,5 +1,6 @@
 #include "ui/tools/tool_pages.h"
 
+#include <QDialog>
 #include <QTabWidget>
 
 #include "ui/tools/button_pages.h"
@@ -8,15 +9,21 @@
 
 namespace zentivo::ui::tools {
 
-void addToolPages(QTabWidget* pages, ToolPagesHost& host, financial::UserPrompts& prompts) {
+void addToolPages(QTabWidget* pages, financial::CalculatorSession& session, ToolPagesHost& host,
+                  financial::UserPrompts& prompts) {
   const auto add = [pages](QWidget* page, const char* objectName, const char* caption) {
     page->setObjectName(QLatin1String(objectName));
     pages->addTab(page, QLatin1String(caption));
   };
-  add(new CProPageStatistic(prompts, pages), "statistical", "Statistical ...");
-  add(new CPropageUnitConversion(prompts, pages), "unit-conversions", "Unit Conversions...");
-  add(new CProPageGeometric(prompts, pages), "geometric", "Geometric ...");
-  add(new CProPageMathematical(prompts, pages), "mathematical", "Mathematical ...");
+  auto* sheet = qobject_cast<QDialog*>(pages->window());
+  const auto addButtons = [&](CButtonPage* page, const char* objectName, const char* caption) {
+    add(page, objectName, caption);
+    if (sheet != nullptr) QObject::connect(page, &CButtonPage::calculatorAccepted, sheet, &QDialog::reject);
+  };
+  addButtons(new CProPageStatistic(session, prompts, pages), "statistical", "Statistical ...");
+  addButtons(new CPropageUnitConversion(prompts, pages), "unit-conversions", "Unit Conversions...");
+  addButtons(new CProPageGeometric(prompts, pages), "geometric", "Geometric ...");
+  addButtons(new CProPageMathematical(session, prompts, pages), "mathematical", "Mathematical ...");
   add(new CProPageCurrency(host, prompts, pages), "currency", "Currency...");
   add(new CProPageTime(prompts, pages), "time", "Time...");
 }

@@ -43,6 +43,7 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
   for (int k = 0; k < 3; ++k) {
     auto* label = new QLabel(k == 0 ? QString() : fromUtf8(k == 1 ? table.metricLabel : table.imperialLabel), this);
     label->setObjectName(QStringLiteral("label-%1").arg(QLatin1String(kBoxNames[k])));
+    if (k == 0) unitLabel_ = label;
     boxes_[k] = new QLineEdit(this);
     boxes_[k]->setObjectName(QLatin1String(kBoxNames[k]));
     boxes_[k]->setValidator(new QDoubleValidator(boxes_[k]));
@@ -79,6 +80,7 @@ void CUnitConversionDialog::selectUnit(int index) {
   const std::string own = unitRow.abbreviation.empty() ? unitRow.name : unitRow.abbreviation;
   factors_->setText(fromUtf8("1 " + own + "  =  " + zentivo::tools::factorText(unitRow.metric) + "  =  " +
                              zentivo::tools::factorText(unitRow.imperial)));
+  unitLabel_->setText(fromUtf8(unitRow.name));
   for (int k = 0; k < 3; ++k) {
     boxUnits_[k]->setText(fromUtf8(zentivo::tools::unitBoxUnit(unitRow, kBoxes[k])));
     const bool enabled = zentivo::tools::canConvertFrom(unitRow, kBoxes[k]);

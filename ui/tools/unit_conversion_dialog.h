@@ -34,6 +34,7 @@ class CUnitConversionDialog : public QDialog {
   QComboBox* units_ = nullptr;
   QLabel* factors_ = nullptr;
   QLineEdit* boxes_[3] = {};
+  QLabel* unitLabel_ = nullptr;
   QLabel* boxUnits_[3] = {};
   QPushButton* convertButtons_[3] = {};
 };

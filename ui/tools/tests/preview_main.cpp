@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   financial::CalculatorSession session(block);
   PreviewHost host;
   financial::CCalculatorFunctionSheet sheet(session, prompts,
-                                            [&](QTabWidget* pages) { tools::addToolPages(pages, host, prompts); });
+                                            [&](QTabWidget* pages) { tools::addToolPages(pages, session, host, prompts); });
   const int page = what == "time" ? 7 : what == "currency" ? 6 : std::stoi(what);
   sheet.pages()->setCurrentIndex(page);
   if (what == "time") {

@@ -61,7 +61,7 @@ class ToolPagesTest : public ::testing::Test {
 TEST_F(ToolPagesTest, TheSheetShowsTheSixPagesAfterTheFinancialOnes) {
   settings::StateBlock block{};
   financial::CalculatorSession session(block);
-  financial::CCalculatorFunctionSheet sheet(session, prompts, [&](QTabWidget* pages) { addToolPages(pages, host, prompts); });
+  financial::CCalculatorFunctionSheet sheet(session, prompts, [&](QTabWidget* pages) { addToolPages(pages, session, host, prompts); });
   QStringList captions;
   for (int k = 0; k < sheet.pages()->count(); ++k) captions << sheet.pages()->tabText(k);
   EXPECT_EQ(captions, (QStringList{"Financial 1...", "Financial 2...", "Statistical ...", "Unit Conversions...",
@@ -69,7 +69,9 @@ TEST_F(ToolPagesTest, TheSheetShowsTheSixPagesAfterTheFinancialOnes) {
 }
 
 TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
-  CProPageStatistic page(prompts);
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  CProPageStatistic page(session, prompts);
   const auto buttons = page.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 11);
   EXPECT_EQ(buttons[0]->text(), "Calculate Averages, Standard Deviations");
@@ -79,6 +81,19 @@ TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
   buttons[1]->click();
   ASSERT_EQ(prompts.messages.size(), 1U);
   EXPECT_EQ(prompts.messages[0].rfind("Sorry...this Financial Calculation is not implemented yet.", 0), 0U);
+}
+
+TEST_F(ToolPagesTest, ADialogEndingWithOkIsReportedSoTheSheetCloses) {
+  int opened = 0;
+  CButtonPage page({{"Ends with OK", "ok", [&](QWidget*) { return ++opened, int(QDialog::Accepted); }},
+                    {"Ends with Done", "done", [&](QWidget*) { return ++opened, int(QDialog::Rejected); }}});
+  int accepted = 0;
+  QObject::connect(&page, &CButtonPage::calculatorAccepted, [&] { ++accepted; });
+  child<QPushButton>(&page, "done")->click();
+  EXPECT_EQ(accepted, 0);
+  child<QPushButton>(&page, "ok")->click();
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(ToolPagesTest, UnitConversionPageButtonsInOrder) {
