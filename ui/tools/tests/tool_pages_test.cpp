@@ -14,6 +14,7 @@
 #include "tools/currency_list.h"
 #include "tools/unit_tables.h"
 #include "ui/financial/calculator_function_sheet.h"
+#include "ui/financial/calculator_launch.h"
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/tests/test_support.h"
 #include "ui/tools/button_pages.h"
@@ -94,6 +95,36 @@ TEST_F(ToolPagesTest, ADialogEndingWithOkIsReportedSoTheSheetCloses) {
   child<QPushButton>(&page, "ok")->click();
   EXPECT_EQ(accepted, 1);
   EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ToolPagesTest, HourlyWageAndMoneyCounterOpenFromFinancialTwoInTheCalculatorDialog) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  std::string wage;
+  financial::testing::whenModalOpens([&wage](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>("pay")->setText("1000");
+    dialog->findChild<QLineEdit*>("hours")->setText("40");
+    auto* frequency = dialog->findChild<QComboBox*>("frequency");
+    frequency->setCurrentIndex(2);  // Monthly
+    emit frequency->activated(2);
+    dialog->findChild<QPushButton*>("calculate")->click();
+    wage = dialog->findChild<QLineEdit*>("result-wage")->text().toStdString();
+    dialog->findChild<QPushButton*>("done")->click();
+  });
+  financial::runCalculator(nullptr, session, prompts, "hourly-wage");
+  EXPECT_EQ(wage, "5.68");  // 1000 / 176
+  EXPECT_TRUE(prompts.messages.empty());
+
+  std::string total;
+  financial::testing::whenModalOpens([&total](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>("quarters")->setText("4");
+    dialog->findChild<QLineEdit*>("dollars-20")->setText("1");
+    dialog->findChild<QPushButton*>("calculate")->click();
+    total = dialog->findChild<QLineEdit*>("result-total")->text().toStdString();
+    dialog->findChild<QPushButton*>("done")->click();
+  });
+  financial::runCalculator(nullptr, session, prompts, "money-counter");
+  EXPECT_EQ(total, "21.00");
 }
 
 TEST_F(ToolPagesTest, UnitConversionPageButtonsInOrder) {
