@@ -125,7 +125,7 @@ std::vector<Category> financialTwoCategories() {
       {"Saving",
        {{"Savings per Year Required to Reach Investment Goal", "", "savings-goal"},
         {"Savings Accumulated during Investment Program", "", "savings-accumulated"}}},
-      {"Other Calculators", {{"Hourly Wage Calculator", "", ""}, {"Money Counter", "", ""}}},
+      {"Other Calculators", {{"Hourly Wage Calculator", "", "hourly-wage"}, {"Money Counter", "", "money-counter"}}},
   };
 }
 

@@ -38,6 +38,10 @@ std::optional<std::size_t> addCurrency(std::vector<Currency>& list, std::string_
   return list.size() - 1;
 }
 
+void startCurrencyList(settings::StateFile& state) {
+  if (state.currencies.empty() && state.defaultCurrencyName.empty()) state.currencies.push_back({"American dollar", 1.0});
+}
+
 void deleteCurrency(std::vector<Currency>& list, std::size_t index) {
   if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }

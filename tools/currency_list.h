@@ -16,6 +16,9 @@ using settings::Currency;
 // its rate. Returns the index of the added or updated entry; a blank name is refused.
 std::optional<std::size_t> addCurrency(std::vector<Currency>& list, std::string_view name, double rate);
 
+// A list never set up (no currencies and no default) starts with "American dollar" at rate 1.
+void startCurrencyList(settings::StateFile& state);
+
 // Removes the entry; an index outside the list changes nothing.
 void deleteCurrency(std::vector<Currency>& list, std::size_t index);
 

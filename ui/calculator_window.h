@@ -18,6 +18,7 @@
 #include "ui/financial/user_prompts.h"
 #include "ui/keymap/key_map.h"
 #include "ui/options/calculator_options.h"
+#include "ui/tools/tool_pages_host.h"
 
 class QLayout;
 class QMenu;
@@ -33,7 +34,7 @@ class SkinButton;
 
 enum class KeypadMode { Standard, Scientific };
 
-class CCalculatorWindow : public QWidget, private core::EngineHost {
+class CCalculatorWindow : public QWidget, private core::EngineHost, private tools::ToolPagesHost {
   Q_OBJECT
  public:
   explicit CCalculatorWindow(const StartSwitches& switches, QWidget* parent = nullptr);
@@ -108,6 +109,11 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void showModeInfo() override;
   void speak(std::string_view text) override;
   void statusChanged() override;
+  // ToolPagesHost: the currency page's way to the display, the tape and the currency list.
+  double displayValue() const override;
+  void showInDisplay(double value) override;
+  void printToTape(const std::vector<std::string>& lines) override;
+  settings::StateFile& state() override { return state_; }
 
   QWidget* buildPanelRow();
   QLayout* buildKeysRow();

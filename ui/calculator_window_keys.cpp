@@ -18,6 +18,7 @@
 #include "ui/scientific/scientific_layout.h"
 #include "ui/tape/tape_printing.h"
 #include "ui/tape/tape_window.h"
+#include "ui/tools/tool_pages.h"
 
 namespace zentivo::ui {
 namespace {
@@ -152,7 +153,9 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CCalculatorWindow::openCalculatorFunctions() {
-  financial::CCalculatorFunctionSheet sheet(calculatorSession_, calculatorPrompts_, this);
+  financial::CCalculatorFunctionSheet sheet(
+      calculatorSession_, calculatorPrompts_,
+      [this](QTabWidget* pages) { tools::addToolPages(pages, calculatorSession_, *this, calculatorPrompts_); }, this);
   runModal(sheet);
   // Ctrl+J brings back the calculator used last, or this sheet when none was opened.
   const std::string lastCalculator = calculatorSession_.lastCalculatorId;

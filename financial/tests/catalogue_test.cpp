@@ -9,6 +9,7 @@
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
 #include "financial/result_history.h"
+#include "tools/tool_calculators.h"
 
 namespace zentivo::financial {
 namespace {
@@ -47,11 +48,11 @@ TEST(CatalogueTest, FinancialTwoPageListsNineCategoriesWithSuffixes) {
   for (const auto& category : categories) {
     for (const auto& entry : category.entries) {
       if (entry.calculatorId.empty()) continue;
-      EXPECT_TRUE(findCalculator(entry.calculatorId)) << entry.title;
+      EXPECT_TRUE(findCalculator(entry.calculatorId) || tools::findToolCalculator(entry.calculatorId)) << entry.title;
       ++built;
     }
   }
-  EXPECT_EQ(built, 40u);  // all but the two calculators of the other pages
+  EXPECT_EQ(built, 42u);  // every entry, the hourly wage and the money counter included
 }
 
 // The generic dialog's whole cycle for every calculator: open with the initial

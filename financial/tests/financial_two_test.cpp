@@ -238,10 +238,10 @@ TEST(FinancialTwoTest, EveryEntryComputesOnInitialAndEmptyFields) {
   }
 }
 
-TEST(FinancialTwoTest, OnlyTheOtherCalculatorsAreLeftUnbuilt) {
+TEST(FinancialTwoTest, EveryEntryNamesItsCalculator) {
   for (const auto& category : financialTwoCategories()) {
     for (const auto& entry : category.entries) {
-      EXPECT_EQ(entry.calculatorId.empty(), category.title == "Other Calculators") << entry.text();
+      EXPECT_FALSE(entry.calculatorId.empty()) << entry.text();
     }
   }
 }

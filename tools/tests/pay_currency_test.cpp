@@ -56,6 +56,17 @@ TEST(CurrencyList, AnEmptyListRefusesToConvert) {
   EXPECT_EQ(std::get<std::string>(convertCurrency(one, std::nullopt, 1)), kNoCurrencyMessage);
 }
 
+TEST(CurrencyList, ANewListStartsWithTheAmericanDollarOnce) {
+  settings::StateFile state;
+  startCurrencyList(state);
+  ASSERT_EQ(state.currencies.size(), 1U);
+  EXPECT_EQ(state.currencies[0].name, "American dollar");
+  state.currencies.clear();
+  state.defaultCurrencyName = "American dollar";
+  startCurrencyList(state);  // emptied by the user: stays empty
+  EXPECT_TRUE(state.currencies.empty());
+}
+
 TEST(CurrencyList, TapeLines) {
   EXPECT_EQ(currencyTapeLines("Euro", "100.00", "0.9000", "90.00"),
             (std::vector<std::string>{"Currency conversion:", "Euro  100.00 * 0.9000", " = 90.00"}));

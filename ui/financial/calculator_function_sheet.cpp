@@ -17,6 +17,17 @@ constexpr const char* kLaterPages[] = {"Statistical ...",  "Unit Conversions..."
 }  // namespace
 
 CCalculatorFunctionSheet::CCalculatorFunctionSheet(CalculatorSession& session, UserPrompts& prompts, QWidget* parent)
+    : CCalculatorFunctionSheet(
+          session, prompts,
+          [](QTabWidget* pages) {
+            for (const char* caption : kLaterPages) {
+              pages->addTab(new CLaterVersionPage(caption, pages), QString::fromLatin1(caption));
+            }
+          },
+          parent) {}
+
+CCalculatorFunctionSheet::CCalculatorFunctionSheet(CalculatorSession& session, UserPrompts& prompts,
+                                                   const LaterPages& laterPages, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Calculator Function"));
   auto* layout = new QVBoxLayout(this);
@@ -30,9 +41,7 @@ CCalculatorFunctionSheet::CCalculatorFunctionSheet(CalculatorSession& session, U
   connect(financialTwo, &CFinancialPP2::calculatorAccepted, this, &QDialog::reject);
   pages_->addTab(financialOne, QStringLiteral("Financial 1..."));
   pages_->addTab(financialTwo, QStringLiteral("Financial 2..."));
-  for (const char* caption : kLaterPages) {
-    pages_->addTab(new CLaterVersionPage(caption, pages_), QString::fromLatin1(caption));
-  }
+  laterPages(pages_);
   layout->addWidget(pages_);
   // Every page's tab stays in sight.
   pages_->setMinimumWidth(pages_->tabBar()->sizeHint().width() + 8);

@@ -2,6 +2,7 @@
 
 #include "financial/catalogue.h"
 #include "financial/messages.h"
+#include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
@@ -11,7 +12,8 @@ namespace zentivo::ui::financial {
 namespace domain = zentivo::financial;
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId) {
-  const auto calculator = domain::findCalculator(calculatorId);
+  auto calculator = domain::findCalculator(calculatorId);
+  if (!calculator) calculator = zentivo::tools::findToolCalculator(calculatorId);
   if (!calculator) {
     const auto message = domain::messages::kNotImplemented;
     prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));

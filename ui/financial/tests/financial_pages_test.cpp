@@ -63,14 +63,17 @@ TEST_F(FinancialPagesTest, FinancialTwoRemembersItsCategory) {
   EXPECT_EQ(reopened.findChild<QListWidget*>("category-list")->currentRow(), 0);
 }
 
-TEST_F(FinancialPagesTest, EntryWithoutCalculatorSaysNotImplemented) {
+TEST_F(FinancialPagesTest, OtherCalculatorsEntryOpensItsDialogWithoutAMessage) {
   CFinancialPP2 page(session, prompts);
-  page.selectCategory(8);  // "Other Calculators" belong to the other pages
+  page.selectCategory(8);  // "Other Calculators": the hourly wage and the money counter
+  std::string title;
+  testing::whenModalOpens([&title](QWidget* modal) {
+    title = modal->windowTitle().toStdString();
+    static_cast<QDialog*>(modal)->reject();
+  });
   page.openEntry(0);
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), domain::messages::kNotImplemented);
-  EXPECT_EQ(prompts.messages.front().rfind("Sorry...this Financial Calculation is not implemented yet.", 0), 0u);
-  EXPECT_TRUE(session.lastCalculatorId.empty());
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(title.empty());
 }
 
 // Fills the effective-rate dialog when it opens and ends it with the given button.

@@ -1,0 +1,79 @@
+#pragma once
+// The temperature, wind chill / heat index and shapes dialogs of the unit
+// conversion and geometric pages.
+#include <QDialog>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace zentivo::ui::financial {
+class UserPrompts;
+}
+
+namespace zentivo::ui::tools {
+
+// "Convert Fahrenheit to/from Celsius Temperatures...".
+class CTemperatureDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CTemperatureDialog(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+
+  void convert();
+  std::string reportText(std::string_view lineEnd) const;
+
+ private:
+  QLineEdit* temperature_ = nullptr;
+  QButtonGroup* scale_ = nullptr;
+  QLabel* resultLabel_ = nullptr;
+  QLabel* result_ = nullptr;
+  QTableWidget* table_ = nullptr;
+};
+
+// "Calculate Wind Chill Index" and "Heat Index".
+class CWindChillDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CWindChillDialog(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+
+  void computeWindChill();
+  void computeHeatIndex();
+  std::string reportText(std::string_view lineEnd) const;
+
+ private:
+  QComboBox* windTemperature_ = nullptr;
+  QComboBox* windSpeed_ = nullptr;
+  QLineEdit* windChill_ = nullptr;
+  QComboBox* heatTemperature_ = nullptr;
+  QComboBox* humidity_ = nullptr;
+  QLabel* heatIndex_ = nullptr;
+};
+
+// "Area & Volume of Common Shapes...".
+class CShapesDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CShapesDialog(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+
+  void selectShape(int shape);
+  void calculate();
+  std::string reportText(std::string_view lineEnd) const;
+
+ private:
+  QComboBox* shapes_ = nullptr;
+  QLabel* picture_ = nullptr;
+  std::vector<QLabel*> inputLabels_;
+  std::vector<QLineEdit*> inputs_;
+  std::vector<QLabel*> resultLabels_;
+  std::vector<QLineEdit*> results_;
+};
+
+}  // namespace zentivo::ui::tools

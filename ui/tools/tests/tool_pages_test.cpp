@@ -1,0 +1,294 @@
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "settings/state_file.h"
+#include "tools/currency_list.h"
+#include "tools/unit_tables.h"
+#include "ui/financial/calculator_function_sheet.h"
+#include "ui/financial/calculator_launch.h"
+#include "ui/financial/calculator_session.h"
+#include "ui/financial/tests/test_support.h"
+#include "ui/tools/button_pages.h"
+#include "ui/tools/currency_page.h"
+#include "ui/tools/measure_dialogs.h"
+#include "ui/tools/time_page.h"
+#include "ui/tools/tool_pages.h"
+#include "ui/tools/tool_pages_host.h"
+#include "ui/tools/unit_conversion_dialog.h"
+
+namespace zentivo::ui::tools {
+namespace {
+
+using financial::testing::ScriptedPrompts;
+using financial::testing::readFile;
+using financial::testing::scratchFolder;
+using financial::testing::testApplication;
+
+class FakeHost final : public ToolPagesHost {
+ public:
+  double displayValue() const override { return display; }
+  void showInDisplay(double value) override { display = value; }
+  void printToTape(const std::vector<std::string>& lines) override { tape.insert(tape.end(), lines.begin(), lines.end()); }
+  settings::StateFile& state() override { return stateFile; }
+
+  double display = 0.0;
+  std::vector<std::string> tape;
+  settings::StateFile stateFile;
+};
+
+template <typename Widget>
+Widget* child(QWidget* parent, const char* name) {
+  auto* found = parent->findChild<Widget*>(QLatin1String(name));
+  if (found == nullptr) throw std::runtime_error(std::string("no child ") + name);
+  return found;
+}
+
+class ToolPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testApplication(); }
+  ScriptedPrompts prompts;
+  FakeHost host;
+};
+
+TEST_F(ToolPagesTest, TheSheetShowsTheSixPagesAfterTheFinancialOnes) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  financial::CCalculatorFunctionSheet sheet(session, prompts, [&](QTabWidget* pages) { addToolPages(pages, session, host, prompts); });
+  QStringList captions;
+  for (int k = 0; k < sheet.pages()->count(); ++k) captions << sheet.pages()->tabText(k);
+  EXPECT_EQ(captions, (QStringList{"Financial 1...", "Financial 2...", "Statistical ...", "Unit Conversions...",
+                                   "Geometric ...", "Mathematical ...", "Currency...", "Time..."}));
+}
+
+TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  CProPageStatistic page(session, prompts);
+  const auto buttons = page.findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 11);
+  EXPECT_EQ(buttons[0]->text(), "Calculate Averages, Standard Deviations");
+  EXPECT_EQ(buttons[3]->text(), "Reserved for future use");
+  EXPECT_FALSE(buttons[10]->isEnabled());
+  // Until the statistics dialogs arrive, the hook answers with the not-implemented message.
+  buttons[1]->click();
+  ASSERT_EQ(prompts.messages.size(), 1U);
+  EXPECT_EQ(prompts.messages[0].rfind("Sorry...this Financial Calculation is not implemented yet.", 0), 0U);
+}
+
+TEST_F(ToolPagesTest, ADialogEndingWithOkIsReportedSoTheSheetCloses) {
+  int opened = 0;
+  CButtonPage page({{"Ends with OK", "ok", [&](QWidget*) { return ++opened, int(QDialog::Accepted); }},
+                    {"Ends with Done", "done", [&](QWidget*) { return ++opened, int(QDialog::Rejected); }}});
+  int accepted = 0;
+  QObject::connect(&page, &CButtonPage::calculatorAccepted, [&] { ++accepted; });
+  child<QPushButton>(&page, "done")->click();
+  EXPECT_EQ(accepted, 0);
+  child<QPushButton>(&page, "ok")->click();
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ToolPagesTest, HourlyWageAndMoneyCounterOpenFromFinancialTwoInTheCalculatorDialog) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  std::string wage;
+  financial::testing::whenModalOpens([&wage](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>("pay")->setText("1000");
+    dialog->findChild<QLineEdit*>("hours")->setText("40");
+    auto* frequency = dialog->findChild<QComboBox*>("frequency");
+    frequency->setCurrentIndex(2);  // Monthly
+    emit frequency->activated(2);
+    dialog->findChild<QPushButton*>("calculate")->click();
+    wage = dialog->findChild<QLineEdit*>("result-wage")->text().toStdString();
+    dialog->findChild<QPushButton*>("done")->click();
+  });
+  financial::runCalculator(nullptr, session, prompts, "hourly-wage");
+  EXPECT_EQ(wage, "5.68");  // 1000 / 176
+  EXPECT_TRUE(prompts.messages.empty());
+
+  std::string total;
+  financial::testing::whenModalOpens([&total](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>("quarters")->setText("4");
+    dialog->findChild<QLineEdit*>("dollars-20")->setText("1");
+    dialog->findChild<QPushButton*>("calculate")->click();
+    total = dialog->findChild<QLineEdit*>("result-total")->text().toStdString();
+    dialog->findChild<QPushButton*>("done")->click();
+  });
+  financial::runCalculator(nullptr, session, prompts, "money-counter");
+  EXPECT_EQ(total, "21.00");
+}
+
+TEST_F(ToolPagesTest, UnitConversionPageButtonsInOrder) {
+  CPropageUnitConversion page(prompts);
+  QStringList texts;
+  for (auto* button : page.findChildren<QPushButton*>()) texts << button->text();
+  EXPECT_EQ(texts, (QStringList{"Convert Temperatures (F <--> C)", "Calculate Wind Chill and Heat Index Temperatures",
+                                "Convert units of Length", "Convert units of Area", "Convert units of Weight",
+                                "Convert cubic units of Volume", "Convert units Liquid Capacity"}));
+}
+
+TEST_F(ToolPagesTest, ConversionDialogConvertsAndDisablesTheBaseColumn) {
+  CUnitConversionDialog dialog(*zentivo::tools::findUnitTable("length"), prompts);
+  auto* units = child<QComboBox>(&dialog, "units");
+  units->setCurrentIndex(units->findText("Inch"));
+  EXPECT_FALSE(child<QPushButton>(&dialog, "convert-imperial")->isEnabled());
+  child<QLineEdit>(&dialog, "unit")->setText("-1");
+  child<QPushButton>(&dialog, "convert-unit")->click();
+  EXPECT_EQ(child<QLineEdit>(&dialog, "metric")->text(), "2.54");
+  EXPECT_EQ(child<QLineEdit>(&dialog, "unit")->text(), "1");
+  EXPECT_EQ(child<QLabel>(&dialog, "factors")->text(), "1 in  =  2.54 cm  =  -");
+
+  units->setCurrentIndex(units->findText("Mile (nautical/sea)"));
+  EXPECT_TRUE(child<QPushButton>(&dialog, "convert-imperial")->isEnabled());
+  child<QLineEdit>(&dialog, "imperial")->setText("6076.11549");
+  child<QPushButton>(&dialog, "convert-imperial")->click();
+  EXPECT_EQ(child<QLineEdit>(&dialog, "unit")->text(), "1");
+  EXPECT_EQ(dialog.reportText("\n"),
+            "Mile (nautical/sea) :                    1.00000000 nmi\n"
+            "SI/metric :                    1.85000000 km\n"
+            "Imperial :                 6076.11549000 ft\n");
+}
+
+TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
+  CUnitConversionDialog dialog(*zentivo::tools::findUnitTable("weight"), prompts);
+  child<QPushButton>(&dialog, "convert-unit")->click();
+  const auto folder = scratchFolder("tools-save");
+  prompts.savePaths.push_back((folder / "weight").string());
+  child<QPushButton>(&dialog, "save")->click();
+  const std::string saved = readFile(folder / "weight.txt");
+  EXPECT_EQ(saved.substr(0, 15), "Dram (avdp) :  ");
+  EXPECT_NE(saved.find("1.77200 g\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(ToolPagesTest, ShapesDialogRelabelsAndComputes) {
+  CShapesDialog dialog(prompts);
+  auto* shapes = child<QComboBox>(&dialog, "shapes");
+  shapes->setCurrentIndex(shapes->findText("Sphere"));
+  child<QLineEdit>(&dialog, "input-0")->setText("1");
+  child<QPushButton>(&dialog, "calculate")->click();
+  EXPECT_EQ(child<QLineEdit>(&dialog, "result-0")->text(), "4.1888");
+  EXPECT_EQ(child<QLineEdit>(&dialog, "result-1")->text(), "12.5664");
+  shapes->setCurrentIndex(shapes->findText("Trapezoid"));
+  EXPECT_TRUE(child<QLineEdit>(&dialog, "result-0")->text().isEmpty());
+  EXPECT_EQ(dialog.reportText("\n").find("Side (a) :"), std::string("Area & Volume of Common Shapes...\nTrapezoid\n").size());
+}
+
+TEST_F(ToolPagesTest, WindChillAndHeatIndex) {
+  CWindChillDialog dialog(prompts);
+  auto* temperature = child<QComboBox>(&dialog, "wind-temperature");
+  auto* speed = child<QComboBox>(&dialog, "wind-speed");
+  EXPECT_EQ(child<QLineEdit>(&dialog, "wind-chill")->text(), "36");  // 40 F and 5 mph
+  temperature->setCurrentIndex(temperature->findText("-35"));
+  speed->setCurrentIndex(speed->findText("60"));
+  EXPECT_EQ(child<QLineEdit>(&dialog, "wind-chill")->text(), "-84");
+  auto* heat = child<QComboBox>(&dialog, "heat-temperature");
+  heat->setCurrentIndex(heat->findText("100"));
+  auto* humidity = child<QComboBox>(&dialog, "humidity");
+  humidity->setCurrentIndex(humidity->findText("100"));
+  child<QPushButton>(&dialog, "calculate-heat-index")->click();
+  EXPECT_EQ(child<QLabel>(&dialog, "heat-index")->text(), "The Heat Index is :  184");
+}
+
+TEST_F(ToolPagesTest, TemperatureDialogOpensOnZeroFahrenheit) {
+  CTemperatureDialog dialog(prompts);
+  EXPECT_EQ(child<QLabel>(&dialog, "result")->text(), "-17.8");
+  child<QLineEdit>(&dialog, "temperature")->setText("100");
+  child<QRadioButton>(&dialog, "celsius")->setChecked(true);
+  child<QPushButton>(&dialog, "convert")->click();
+  EXPECT_EQ(child<QLabel>(&dialog, "result")->text(), "212");
+}
+
+TEST_F(ToolPagesTest, TimePageComputesElapsedTimeInBoldRed) {
+  CProPageTime page(prompts);
+  EXPECT_EQ(page.output()->toPlainText(), "\n**********************************\nVemo Time Calculator\n"
+                                          "**********************************\n");
+  child<QDateTimeEdit>(&page, "start")->setDateTime(QDateTime(QDate(2002, 1, 1), QTime(0, 0, 0)));
+  child<QDateTimeEdit>(&page, "end")->setDateTime(QDateTime(QDate(2002, 1, 2), QTime(12, 0, 0)));
+  child<QPushButton>(&page, "calculate")->click();
+  const QString text = page.output()->toPlainText();
+  EXPECT_TRUE(text.startsWith("Start Date/Time Entered: 01/01/2002 00:00:00\nEnd  Date/Time Entered: 01/02/2002 12:00:00\n"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("Total Elapsed Time :\n1Days  12Hours  0Minutes  0Seconds\n")) << text.toStdString();
+  child<QRadioButton>(&page, "function-1")->click();
+  EXPECT_TRUE(page.output()->toPlainText().contains("\n1.5Days\n"));
+  // The value line is bold red.
+  const int position = static_cast<int>(page.output()->toPlainText().indexOf("1.5Days")) + 1;
+  QTextCursor cursor(page.output()->document());
+  cursor.setPosition(position);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ToolPagesTest, TimePageConvertsBothWays) {
+  CProPageTime page(prompts);
+  child<QRadioButton>(&page, "decimal-time")->click();  // converts the 0 at once
+  child<QLineEdit>(&page, "decimal")->setText("2.3");
+  child<QPushButton>(&page, "convert")->click();
+  EXPECT_EQ(child<QSpinBox>(&page, "hours")->value(), 2);
+  EXPECT_EQ(child<QSpinBox>(&page, "minutes")->value(), 18);
+  EXPECT_EQ(child<QSpinBox>(&page, "seconds")->value(), 0);
+  child<QSpinBox>(&page, "days")->setValue(1);
+  child<QSpinBox>(&page, "hours")->setValue(2);
+  child<QSpinBox>(&page, "minutes")->setValue(30);
+  child<QRadioButton>(&page, "standard-time")->click();
+  EXPECT_EQ(child<QLineEdit>(&page, "decimal")->text(), "26.5");
+  EXPECT_TRUE(page.output()->toPlainText().contains("The converted decimal time is :\n26.5Hours\n"));
+  child<QRadioButton>(&page, "decimal-time")->click();
+  child<QLineEdit>(&page, "decimal")->setText("20000000000");
+  child<QPushButton>(&page, "convert")->click();
+  ASSERT_EQ(prompts.messages.size(), 1U);
+  EXPECT_EQ(prompts.messages[0], "This number is too large. ");
+  child<QPushButton>(&page, "clear")->click();
+  EXPECT_EQ(child<QLineEdit>(&page, "decimal")->text(), "0");
+  EXPECT_EQ(child<QSpinBox>(&page, "days")->value(), 0);
+}
+
+TEST_F(ToolPagesTest, CurrencyPageAddsConvertsAndPrints) {
+  CProPageCurrency page(host, prompts);
+  auto* list = child<QComboBox>(&page, "currencies");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->itemText(0), "American dollar");
+  child<QLineEdit>(&page, "name")->setText("Euro");
+  child<QLineEdit>(&page, "rate")->setText("0.9");
+  child<QPushButton>(&page, "add")->click();
+  child<QLineEdit>(&page, "name")->setText("euro");
+  child<QLineEdit>(&page, "rate")->setText("0.95");
+  child<QPushButton>(&page, "add")->click();
+  ASSERT_EQ(host.stateFile.currencies.size(), 2U);
+  EXPECT_DOUBLE_EQ(host.stateFile.currencies[1].rate, 0.95);
+  EXPECT_EQ(list->currentText(), "Euro");
+
+  host.display = 200;
+  child<QPushButton>(&page, "from-display")->click();
+  child<QPushButton>(&page, "convert")->click();
+  EXPECT_EQ(child<QLabel>(&page, "result")->text(), "190.00");
+  EXPECT_EQ(host.stateFile.defaultCurrencyName, "Euro");
+  EXPECT_EQ(host.stateFile.defaultCurrencyRate, "0.9500");
+  child<QPushButton>(&page, "insert")->click();
+  EXPECT_DOUBLE_EQ(host.display, 190);
+  child<QPushButton>(&page, "print")->click();
+  EXPECT_EQ(host.tape, (std::vector<std::string>{"Currency conversion:", "Euro  200.00 * 0.9500", " = 190.00"}));
+}
+
+TEST_F(ToolPagesTest, CurrencyPageWithAnEmptyListRefusesToConvert) {
+  CProPageCurrency page(host, prompts);
+  child<QPushButton>(&page, "delete")->click();
+  EXPECT_EQ(child<QComboBox>(&page, "currencies")->count(), 0);
+  child<QLineEdit>(&page, "amount")->setText("10");
+  child<QPushButton>(&page, "convert")->click();
+  ASSERT_EQ(prompts.messages.size(), 1U);
+  EXPECT_EQ(prompts.messages[0], zentivo::tools::kEmptyListMessage);
+  EXPECT_TRUE(child<QLabel>(&page, "result")->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace zentivo::ui::tools

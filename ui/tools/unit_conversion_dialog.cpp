@@ -1,0 +1,110 @@
+#include "ui/tools/unit_conversion_dialog.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/number_format.h"
+#include "financial/printf_format.h"
+#include "ui/tools/report_actions.h"
+
+namespace zentivo::ui::tools {
+namespace {
+
+using zentivo::tools::UnitBox;
+
+constexpr const char* kConvertCaption = "Click here if you want the above unit to be converted to other units";
+constexpr UnitBox kBoxes[] = {UnitBox::Unit, UnitBox::Metric, UnitBox::Imperial};
+constexpr const char* kBoxNames[] = {"unit", "metric", "imperial"};
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& table, financial::UserPrompts& prompts,
+                                             QWidget* parent)
+    : QDialog(parent), table_(table) {
+  setWindowTitle(fromUtf8(table.caption));
+  auto* layout = new QVBoxLayout(this);
+  units_ = new QComboBox(this);
+  units_->setObjectName(QStringLiteral("units"));
+  for (const auto& unitRow : table.rows) units_->addItem(fromUtf8(unitRow.name));
+  layout->addWidget(units_);
+  factors_ = new QLabel(this);
+  factors_->setObjectName(QStringLiteral("factors"));
+  layout->addWidget(factors_);
+
+  auto* grid = new QGridLayout;
+  for (int k = 0; k < 3; ++k) {
+    auto* label = new QLabel(k == 0 ? QString() : fromUtf8(k == 1 ? table.metricLabel : table.imperialLabel), this);
+    label->setObjectName(QStringLiteral("label-%1").arg(QLatin1String(kBoxNames[k])));
+    if (k == 0) unitLabel_ = label;
+    boxes_[k] = new QLineEdit(this);
+    boxes_[k]->setObjectName(QLatin1String(kBoxNames[k]));
+    boxes_[k]->setValidator(new QDoubleValidator(boxes_[k]));
+    boxUnits_[k] = new QLabel(this);
+    convertButtons_[k] = new QPushButton(QString::fromLatin1(kConvertCaption), this);
+    convertButtons_[k]->setObjectName(QStringLiteral("convert-%1").arg(QLatin1String(kBoxNames[k])));
+    convertButtons_[k]->setAutoDefault(false);
+    grid->addWidget(label, 0, k);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(boxes_[k]);
+    boxRow->addWidget(boxUnits_[k]);
+    grid->addLayout(boxRow, 1, k);
+    grid->addWidget(convertButtons_[k], 2, k);
+    connect(convertButtons_[k], &QPushButton::clicked, this, [this, k] { convertFrom(kBoxes[k]); });
+  }
+  // Long captions wrap inside the three columns.
+  for (auto* button : convertButtons_) {
+    button->setText(QString::fromLatin1(kConvertCaption).replace(QLatin1String(" to be "), QLatin1String("\nto be ")));
+  }
+  layout->addLayout(grid);
+  layout->addWidget(buildReportActions(this, prompts, [this](std::string_view lineEnd) { return reportText(lineEnd); }));
+
+  connect(units_, &QComboBox::currentIndexChanged, this, &CUnitConversionDialog::selectUnit);
+  selectUnit(0);
+}
+
+const zentivo::tools::UnitRow& CUnitConversionDialog::row() const {
+  return table_.rows.at(static_cast<std::size_t>(std::max(0, units_->currentIndex())));
+}
+
+void CUnitConversionDialog::selectUnit(int index) {
+  if (units_->currentIndex() != index) units_->setCurrentIndex(index);
+  const auto& unitRow = row();
+  const std::string own = unitRow.abbreviation.empty() ? unitRow.name : unitRow.abbreviation;
+  factors_->setText(fromUtf8("1 " + own + "  =  " + zentivo::tools::factorText(unitRow.metric) + "  =  " +
+                             zentivo::tools::factorText(unitRow.imperial)));
+  unitLabel_->setText(fromUtf8(unitRow.name));
+  for (int k = 0; k < 3; ++k) {
+    boxUnits_[k]->setText(fromUtf8(zentivo::tools::unitBoxUnit(unitRow, kBoxes[k])));
+    const bool enabled = zentivo::tools::canConvertFrom(unitRow, kBoxes[k]);
+    convertButtons_[k]->setEnabled(enabled);
+    boxes_[k]->setReadOnly(!enabled);
+    boxes_[k]->clear();
+  }
+  boxes_[0]->setText(QStringLiteral("1"));
+}
+
+void CUnitConversionDialog::convertFrom(UnitBox box) {
+  const int from = static_cast<int>(box);
+  const double value = core::readShownNumber(boxes_[from]->text().toStdString());
+  const auto converted = zentivo::tools::convertUnits(row(), box, value);
+  if (!converted) return;
+  const double values[] = {converted->unit, converted->metric, converted->imperial};
+  for (int k = 0; k < 3; ++k) {
+    boxes_[k]->setText(QString::fromStdString(core::trimFloating(core::formatFixed(values[k], 10))));
+  }
+}
+
+std::string CUnitConversionDialog::reportText(std::string_view lineEnd) const {
+  const auto value = [this](int k) { return core::readShownNumber(boxes_[k]->text().toStdString()); };
+  return zentivo::tools::unitReport(table_, row(), {value(0), value(1), value(2)}, lineEnd);
+}
+
+}  // namespace zentivo::ui::tools
