@@ -174,7 +174,8 @@ LoadedRegisterFile loadAtStart(const std::filesystem::path& path) {
                      "); the file is left as it is.";
       loaded.warning.reset();
     } else {
-      loaded.warning = "The totals in " + path.string() + " were damaged and start again from zero; the file is kept as " +
+      loaded.warning = "The totals in " + path.string() +
+                       " were damaged and start again from zero; the file is kept as " +
                        damagedCopyPath(path).string() + ".";
     }
   }
@@ -198,8 +199,8 @@ std::optional<std::string> saveAtExit(const std::filesystem::path& path, const T
                                       bool showShortcuts) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return path.string() + " is a folder, not a register settings file";
-  const auto existing = std::filesystem::exists(path, error) ? readLayoutBytes(path)
-                                                             : std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{});
+  std::optional<std::vector<std::uint8_t>> existing(std::in_place);
+  if (std::filesystem::exists(path, error)) existing = readLayoutBytes(path);
   if (!existing) return lastErrorMessage();
   if (existing->size() < kSettingsBlockSize) {
     if (totals == TotalsRecord{}) return std::nullopt;

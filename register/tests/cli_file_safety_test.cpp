@@ -118,8 +118,8 @@ TEST_F(TolvarinFileSafetyTest, TwentyParallelRunsRecordTwentySales) {
 TEST_F(TolvarinFileSafetyTest, ParallelSettingsAndKeysKeepEverySettingAndSale) {
   std::vector<pid_t> children;
   for (int i = 0; i < 10; ++i) {
-    children.push_back(startChild(runSettingsCommand, {"set", "--password", "5807", "--settings", file,
-                                                       "tax_rate_" + std::to_string(i % 4 + 1) + "=" + std::to_string(100 + i)}));
+    const std::string rate = "tax_rate_" + std::to_string(i % 4 + 1) + "=" + std::to_string(100 + i);
+    children.push_back(startChild(runSettingsCommand, {"set", "--password", "5807", "--settings", file, rate}));
     children.push_back(startChild(runKeysCommand, keysArgs({"100", "D1", "TOTAL"})));
   }
   for (const pid_t child : children) EXPECT_EQ(waitForChild(child), kSuccess);

@@ -140,7 +140,8 @@ TEST_F(RegisterSettingsFileTest, ExitKeepsTheSettingsBlockAndDropsAnyTail) {
   const auto written = readBytes();
   ASSERT_EQ(written.size(), kSettingsFileSize);
   EXPECT_TRUE(std::equal(written.begin(), written.begin() + kSettingsBlockSize, bytes.begin()));
-  EXPECT_EQ(loadAtStart(path).contents, (RegisterFileContents{decodeRegisterFile(bytes).settings, sampleTotals(), true}));
+  const RegisterFileContents expected{decodeRegisterFile(bytes).settings, sampleTotals(), true};
+  EXPECT_EQ(loadAtStart(path).contents, expected);
 }
 
 TEST_F(RegisterSettingsFileTest, DamagedTotalsAtStartAreKeptBesideAndReported) {

@@ -101,7 +101,8 @@ std::optional<std::string> scannedValue(const std::string& text, std::string_vie
     const auto eq = t.find('=');
     if (eq == std::string_view::npos || lower(trimmed(t.substr(0, eq))) != lower(key)) continue;
     std::string_view v = trimmed(t.substr(eq + 1));
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    const bool quoted = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+    if (quoted) v = v.substr(1, v.size() - 2);
     return std::string(v);
   }
   return std::nullopt;
@@ -143,7 +144,9 @@ TEST(IniFile, ManySectionsReadEveryValue) {
   constexpr int kSections = 50000;
   for (int i = 1; i <= kSections; ++i) text += "[Tax" + std::to_string(i) + "]\nName=n" + std::to_string(i) + "\n";
   const IniFile ini = IniFile::parse(text);
-  for (int i = 1; i <= kSections; ++i) ASSERT_EQ(ini.getString("tax" + std::to_string(i), "NAME"), "n" + std::to_string(i));
+  for (int i = 1; i <= kSections; ++i) {
+    ASSERT_EQ(ini.getString("tax" + std::to_string(i), "NAME"), "n" + std::to_string(i));
+  }
   IniFile written;
   for (int i = 1; i <= kSections; ++i) {
     written.set("Tax" + std::to_string(i), "Name", "n" + std::to_string(i));
