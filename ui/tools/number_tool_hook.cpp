@@ -2,13 +2,27 @@
 
 #include <QDialog>
 #include <QString>
+#include <algorithm>
+#include <array>
 
 #include "financial/messages.h"
 #include "ui/financial/user_prompts.h"
+#include "ui/tools/statistics_numbers/tool_dialogs.h"
 
 namespace zentivo::ui::tools {
 
-int openPageTool(QWidget* parent, financial::CalculatorSession&, financial::UserPrompts& prompts, std::string_view) {
+namespace {
+
+constexpr std::array<std::string_view, 7> kToolIds = {
+    "averages", "correlation", "chi-squared", "primes", "random-numbers", "fibonacci", "arithmetic-series",
+};
+
+}  // namespace
+
+int openPageTool(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                 std::string_view buttonId) {
+  if (std::find(kToolIds.begin(), kToolIds.end(), buttonId) != kToolIds.end())
+    return openStatisticsOrNumberTool(parent, session, prompts, buttonId);
   const auto message = zentivo::financial::messages::kNotImplemented;
   prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   return QDialog::Rejected;

@@ -32,6 +32,7 @@ using financial::testing::ScriptedPrompts;
 using financial::testing::readFile;
 using financial::testing::scratchFolder;
 using financial::testing::testApplication;
+using financial::testing::whenModalOpens;
 
 class FakeHost final : public ToolPagesHost {
  public:
@@ -78,10 +79,15 @@ TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
   EXPECT_EQ(buttons[0]->text(), "Calculate Averages, Standard Deviations");
   EXPECT_EQ(buttons[3]->text(), "Reserved for future use");
   EXPECT_FALSE(buttons[10]->isEnabled());
-  // Until the statistics dialogs arrive, the hook answers with the not-implemented message.
+  // Each button opens its own dialog, with no message on the way.
+  QString title;
+  whenModalOpens([&title](QWidget* modal) {
+    title = modal->windowTitle();
+    static_cast<QDialog*>(modal)->reject();
+  });
   buttons[1]->click();
-  ASSERT_EQ(prompts.messages.size(), 1U);
-  EXPECT_EQ(prompts.messages[0].rfind("Sorry...this Financial Calculation is not implemented yet.", 0), 0U);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(title.isEmpty());
 }
 
 TEST_F(ToolPagesTest, ADialogEndingWithOkIsReportedSoTheSheetCloses) {
