@@ -13,6 +13,8 @@ int runApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zentivo"));
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
+  // Desktops match the window to its menu entry and icon by this name.
+  QApplication::setDesktopFileName(QStringLiteral("com.ostrel.Zentivo"));
   // The program lives on in the tray while its window is hidden; Exit ends it.
   QApplication::setQuitOnLastWindowClosed(false);
 
