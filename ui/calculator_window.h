@@ -53,12 +53,15 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void setTapeOnly(bool tapeOnly);
   void setAlwaysOnTop(bool onTop);
   bool alwaysOnTop() const { return profile_.alwaysOnTop != 0; }
-  // "Always start at Windows Startup": false (with a message) when it failed.
+  // "Always start at login": false (with a message) when it failed.
   bool setStartWithSystem(bool on);
   // Saves every setting and the state file, then ends the program.
   void exitProgram();
   void stampDateAndTime();
   void convertCurrency();
+  // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
+  // false (with a beep) when the clipboard holds no number.
+  bool pasteNumber();
 
   const core::CalculatorEngine& engine() const { return *engine_; }
   const scientific::ScientificKeypad& scientificKeypad() const { return *scientific_; }
@@ -69,6 +72,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   QMenu* registerMenu() const { return registerMenu_; }
   QMenu* constantMenu() const { return constantMenu_; }
   QMenu* randomMenu() const { return randomMenu_; }
+  // The display's context menu with its "Paste" entry.
+  QMenu* displayMenu() const { return displayMenu_; }
   CDisplayField* display() const { return display_; }
   QMenu* programMenu() const { return programMenu_; }
   KeypadMode keypadMode() const { return keypadMode_; }
@@ -120,6 +125,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void pressEngineKey(const QString& operation);
   void refresh();
   void dockTape();
+  // Moves the window so that it and the docked tape lie on its screen.
+  void keepOnScreen();
   void applyTapeSizeAction(TapeSizeAction action);
   void resizeTapeToStep(int step);
   void showNumLockWarning();
@@ -161,6 +168,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   QMenu* registerMenu_ = nullptr;
   QMenu* constantMenu_ = nullptr;
   QMenu* randomMenu_ = nullptr;
+  QMenu* displayMenu_ = nullptr;
 
   KeypadMode keypadMode_ = KeypadMode::Standard;
   bool statusBar_ = false;

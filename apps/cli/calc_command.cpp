@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/cli/program_options.h"
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "financial/report_text.h"
@@ -16,11 +17,6 @@ namespace zentivo::cli {
 namespace {
 
 namespace fin = zentivo::financial;
-
-constexpr const char* kUsage =
-    "usage: zentivo calc --list\n"
-    "       zentivo calc --list ID\n"
-    "       zentivo calc ID [field=value ...] [--compounding NAME] [--series NAME] [--GROUP NAME] [--save FILE]\n";
 
 int usageError(std::ostream& err, const std::string& message) {
   err << "zentivo calc: " << message << "\n";
@@ -147,8 +143,12 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
 }  // namespace
 
 int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const financial::PdfWriter& pdfWriter) {
+  if (asksForHelp(args)) {
+    out << calcUsage();
+    return 0;
+  }
   if (args.empty()) {
-    err << kUsage;
+    err << calcUsage();
     return kUsageError;
   }
   if (args[0] == "--list") {
@@ -159,7 +159,7 @@ int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, 
     return describeCalculator(*calculator, out);
   }
   if (args[0].rfind("--", 0) == 0) {
-    err << kUsage;
+    err << calcUsage();
     return kUsageError;
   }
   const auto calculator = fin::findCalculator(args[0]);

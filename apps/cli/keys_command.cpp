@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "core/engine.h"
 #include "core/engine_settings_from_profile.h"
 #include "scientific/scientific_key.h"
@@ -20,10 +21,6 @@ namespace zentivo::cli {
 namespace {
 
 using core::Key;
-
-constexpr std::string_view kUsage =
-    "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
-    "[--numbering] [--average] [--seed N] TOKEN...";
 
 struct SymbolKey {
   std::string_view symbol;
@@ -174,9 +171,13 @@ std::string withoutCarriageReturns(std::string_view text) {
 }  // namespace
 
 int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (asksForHelp(args)) {
+    out << keysUsage();
+    return 0;
+  }
   auto parsed = parse(args, suiteEngineSettings());
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    err << *error << '\n' << kUsage << '\n';
+    err << *error << '\n' << keysUsage();
     return kUsageError;
   }
   const auto& run = std::get<KeysRun>(parsed);

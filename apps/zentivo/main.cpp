@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "apps/cli/program_options.h"
+
 #ifdef ZENTIVO_HAS_WINDOW
 #include "apps/cli/calc_command.h"
 #include "ui/application.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
+    if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
+      return *status;
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);

@@ -127,6 +127,9 @@ KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& st
   if (keypadKey && std::find(kKeypadEditingKeys.begin(), kKeypadEditingKeys.end(), stroke.key) != kKeypadEditingKeys.end())
     return KeyAction::window(WindowCommand::NumLockWarning);
 
+  if (stroke.key == Qt::Key_Insert && has(stroke.modifiers, Qt::ShiftModifier))
+    return KeyAction::window(WindowCommand::Paste);
+
   if (keypad != ExternalKeypad::None) {
     KeyAction external = mapExternalKeypad(stroke, keypad, state);
     if (external.command != WindowCommand::None) return external;
