@@ -7,7 +7,7 @@ namespace zentivo::cli {
 
 std::string_view keysUsage() {
   return "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
-         "[--numbering] [--average] [--seed N] TOKEN...\n";
+         "[--numbering] [--average] [--seed N] [--tape-out FILE] TOKEN...\n";
 }
 
 std::string_view evalUsage() { return "usage: zentivo eval [--angle deg|rad|grad] [--exact] EXPR...\n"; }

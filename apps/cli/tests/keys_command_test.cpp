@@ -285,3 +285,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zentivo::cli
+
+namespace zentivo::cli {
+namespace {
+
+TEST(KeysCommand, TapeOutWritesTheTapeAsSaveTapeDoes) {
+  ASSERT_TRUE(settings::ensureSuiteDirectory());
+  const auto path = settings::suiteFile("keys-tape.txt");
+  std::filesystem::remove(path);
+  const auto result = runKeys({"--tape-out", path.string(), "12", "+", "3", "="});
+  EXPECT_EQ(result.status, 0);
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str(), "12.\r\n+  3.\r\n" + std::string(28, '-') + "\r\nRunning SubTotal  15\r\n");
+}
+
+TEST(KeysCommand, TapeOutThatCannotBeWrittenFails) {
+  const auto result = runKeys({"--tape-out", "/nonexistent-folder/tape.txt", "1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot be saved"), std::string::npos) << result.err;
+  EXPECT_EQ(runKeys({"1", "--tape-out"}).status, kUsageError);
+}
+
+}  // namespace
+}  // namespace zentivo::cli
