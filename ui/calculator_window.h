@@ -59,6 +59,14 @@ class CCalculatorWindow : public QWidget, private core::EngineHost {
   void exitProgram();
   void stampDateAndTime();
   void convertCurrency();
+  // Tape files: Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O) and Export as CSV,
+  // with a file dialog; the *To/From forms take the file and say why when they fail.
+  void saveTape();
+  void openTape();
+  void exportTapeCsv();
+  bool saveTapeTo(const QString& path);
+  bool openTapeFrom(const QString& path);
+  bool exportTapeCsvTo(const QString& path);
   // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
   // false (with a beep) when the clipboard holds no number.
   bool pasteNumber();

@@ -134,6 +134,8 @@ void CCalculatorWindow::runWindowCommand(WindowCommand command) {
       break;
     case WindowCommand::NumLockWarning: showNumLockWarning(); break;
     case WindowCommand::Paste: pasteNumber(); break;
+    case WindowCommand::SaveTape: saveTape(); break;
+    case WindowCommand::OpenTape: openTape(); break;
     case WindowCommand::None:
     case WindowCommand::EngineKeys:
     case WindowCommand::Swallow:

@@ -22,6 +22,8 @@ enum class WindowCommand {
   ToggleVoice,      // Ctrl+V
   NumLockWarning,   // keypad editing key while Num Lock is off
   Paste,            // Shift+Insert: a number from the clipboard into the entry
+  SaveTape,         // Ctrl+Shift+S
+  OpenTape,         // Ctrl+Shift+O
   Swallow,          // handled by doing nothing (e.g. the minus after model 1's Shift)
 };
 

@@ -92,6 +92,13 @@ void CTapeWindow::showEngineTape(const QString& engineTapeText) {
   tape_->verticalScrollBar()->setValue(tape_->verticalScrollBar()->maximum());
 }
 
+void CTapeWindow::insertAtTop(const QString& text) {
+  QTextCursor cursor(tape_->document());
+  cursor.movePosition(QTextCursor::Start);
+  cursor.insertText(text);
+  // Taken as an edit above the live line at the next mirror, like a typed note.
+}
+
 void CTapeWindow::keepUserEdits() {
   const QString field = tape_->toPlainText();
   const QString liveLine = engineTape_.mid(engineTape_.lastIndexOf(QLatin1Char('\n')) + 1);

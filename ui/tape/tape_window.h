@@ -18,6 +18,9 @@ class CTapeWindow : public QWidget {
   explicit CTapeWindow(QWidget* owner);
 
   void showEngineTape(const QString& engineTapeText);
+  // Lines put above everything on the tape (an opened tape file); the calculator goes on
+  // below as before.
+  void insertAtTop(const QString& text);
   void clearTape();
   // What the user sees on the tape, descriptions included (copied and printed).
   QString tapeFieldText() const;
