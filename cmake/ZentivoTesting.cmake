@@ -14,4 +14,7 @@ function(zentivo_test name)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "ZENTIVO_HOME=${home}"
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.readable_case_names
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -P ${PROJECT_SOURCE_DIR}/cmake/CheckCaseNames.cmake)
+  set_tests_properties(${name}.readable_case_names PROPERTIES ENVIRONMENT "ZENTIVO_HOME=${home}")
 endfunction()

@@ -9,6 +9,7 @@ namespace zentivo::core::texts {
 inline constexpr std::string_view kDivideByZero = "You cannot divide by zero!";
 inline constexpr std::string_view kPermutationParameters = "Parameter must be an integer and val2  should less than val1";
 inline constexpr std::string_view kRateInvalid = "Rate value is invalid";
+inline constexpr std::string_view kResultNotANumber = "The result is too large or not a number!";
 
 // The adding-machine reminder dialog.
 inline constexpr std::string_view kAddingMachineReminder =

@@ -1,6 +1,8 @@
 #include "core/engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/calculator_texts.h"
 #include "core/number_format.h"
@@ -19,6 +21,11 @@ TapeOptions tapeOptionsOf(const EngineSettings& settings) {
           .average = settings.average};
 }
 
+// Keys that type a number; CE's place on the tape waits for them.
+bool isNumberEntryKey(Key key) {
+  return isDigitKey(key) || key == Key::DECIMAL || key == Key::POSNEG || key == Key::BACK;
+}
+
 bool hasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -34,11 +41,15 @@ bool pointTyped(std::string_view text) {
 CalculatorEngine::CalculatorEngine(EngineHost& host, EngineSettings settings, TaxTableSource taxTable)
     : host_(host), settings_(settings), taxTable_(std::move(taxTable)) {
   tape_.setOptions(tapeOptionsOf(settings_));
+  restartItemCounter();
 }
 
 void CalculatorEngine::setSettings(const EngineSettings& settings) {
+  const bool modeChanged = settings.emulation != settings_.emulation;
   settings_ = settings;
   tape_.setOptions(tapeOptionsOf(settings_));
+  // A new mode counts from its own start, unless a calculation is under way.
+  if (modeChanged && !tape_.hasPrintedItems()) restartItemCounter();
   host_.statusChanged();
 }
 
@@ -49,14 +60,23 @@ void CalculatorEngine::press(Key key) {
     if (!text.empty() && host_.gridTakesKey(text)) return;
   }
   if (key != Key::DEL) deleteCount_ = 0;
+  if (!isNumberEntryKey(key) && key != Key::CE && key != Key::DEL) itemPlaceTaken_ = false;
+  if (key != Key::PERC && key != Key::EQU) endPercentLine();
   dispatch(key);
   if (key != Key::PERC) afterPercent_ = false;
 }
 
 void CalculatorEngine::pressOperator(PendingOp op) {
   deleteCount_ = 0;
+  itemPlaceTaken_ = false;
+  endPercentLine();
   operatorKey(op);
   afterPercent_ = false;
+}
+
+void CalculatorEngine::endPercentLine() {
+  if (!std::exchange(percentLineOpen_, false)) return;
+  tape_.breakLiveLine();
 }
 
 void CalculatorEngine::dispatch(Key key) {
@@ -114,6 +134,19 @@ void CalculatorEngine::digitKey(char digit) {
       entry_ += '.';
     }
   }
+  finishTyping(resultWasShown, shownResult);
+}
+
+void CalculatorEngine::enterTypedNumber(std::string text) {
+  const bool resultWasShown = resultShown_;
+  const double shownResult = accumulator_;
+  if (newNumber_) startNewNumber();
+  entry_ = std::move(text);
+  point_ = pointTyped(entry_);
+  finishTyping(resultWasShown, shownResult);
+}
+
+void CalculatorEngine::finishTyping(bool resultWasShown, double shownResult) {
   showEntry();
   showEntryOnTape(liveLineMark());
   operatorJustPressed_ = false;
@@ -128,6 +161,8 @@ void CalculatorEngine::startNewNumber() {
   valueEntered_ = false;
   point_ = false;
   if (pending_ == PendingOp::None) tape_.breakLiveLine();
+  // After CE the empty entry already holds this number's place on the tape.
+  if (std::exchange(itemPlaceTaken_, false)) return;
   tape_.raiseItemCounter();
   if (!addingMachine() && pending_ == PendingOp::None) {
     // A number typed after a result starts a new calculation; on an adding machine the
@@ -198,6 +233,15 @@ void CalculatorEngine::setEntryValue(double value, bool newNumber) { setEntryTex
 // --- Clearing -----------------------------------------------------------------------
 
 void CalculatorEngine::clearEntryKey() {
+  // The empty entry "0." is shown as an item of its own: it takes the place of the
+  // number it clears, or the next place when none was being typed.
+  if (newNumber_ && !itemPlaceTaken_) {
+    if (!addingMachine() && pending_ == PendingOp::None)
+      tape_.restartItemCounter(1);
+    else
+      tape_.raiseItemCounter();
+  }
+  itemPlaceTaken_ = true;
   entry_ = kEmptyEntry;
   point_ = false;
   expectNewNumber();
@@ -207,7 +251,7 @@ void CalculatorEngine::clearEntryKey() {
   repeatText_.clear();
   signKeyEntry_.clear();
   showEntry();
-  tape_.replaceLiveLine({.value = {}, .mark = liveLineMark()}, tapeContext());
+  showEntryOnTape(liveLineMark());
 }
 
 void CalculatorEngine::clearAllKey() {
@@ -215,12 +259,15 @@ void CalculatorEngine::clearAllKey() {
   operand_ = 0;
   pending_ = PendingOp::None;
   entry_ = kEmptyEntry;
+  // Only a number being typed is taken off the tape; a line a key printed stays.
+  if (!valueEntered_) tape_.clearLiveLine();
   newNumber_ = false;
   valueEntered_ = false;
+  itemPlaceTaken_ = false;
   point_ = false;
-  tape_.clearLiveLine();
   tape_.commitLine({.value = "0", .label = texts::kClear, .raw = true}, tapeContext());
   tape_.lineBreak();
+  // The entry "0." is being typed: the number that follows is item 1 without a raise.
   tape_.restartItemCounter(1);
   runningSubtotal_ = 0;
   runningGrandTotal_ = 0;
@@ -249,6 +296,8 @@ void CalculatorEngine::ctrlDeleteKey() {
 
 void CalculatorEngine::clearTapeKey() {
   tape_.clear();
+  restartItemCounter();
+  itemPlaceTaken_ = false;
   entry_ = kEmptyEntry;
   runningSubtotal_ = 0;
   runningGrandTotal_ = 0;
@@ -264,6 +313,7 @@ void CalculatorEngine::clearTapeKey() {
 void CalculatorEngine::memoryAddKey(double sign) {
   normaliseAutomaticDecimal();
   const double value = readShownNumber(display_);
+  if (!std::isfinite(memory_ + sign * value)) return failOperation(texts::kResultNotANumber);
   memory_ += sign * value;
   tape_.breakLiveLine();
   tape_.replaceLiveLine({.value = display_,
@@ -271,11 +321,14 @@ void CalculatorEngine::memoryAddKey(double sign) {
                          .noRounding = true},
                         tapeContext());
   tape_.breakLiveLine();
+  // The key ends the number: the next digit starts a new one.
   if (addingMachine()) {
     accumulator_ = value;
     entry_ = kEmptyEntry;
     expectNewNumber();
     repeatCount_ = 0;
+  } else {
+    setEntryText(entry_, true);
   }
 }
 
@@ -338,7 +391,7 @@ void CalculatorEngine::expectNewNumber() {
   valueEntered_ = false;
 }
 
-void CalculatorEngine::restartItemCounterAfterTotal() { tape_.restartItemCounter(addingMachine() ? 0 : 1); }
+void CalculatorEngine::restartItemCounter() { tape_.restartItemCounter(addingMachine() ? 0 : 1); }
 
 std::string CalculatorEngine::statusLine() const { return statusLineText(settings_, runningGrandTotal_); }
 

@@ -67,12 +67,17 @@ class CalculatorEngine {
   void setEntryText(std::string text, bool newNumber);
   // The same for a value, through the formatter at the current precision.
   void setEntryValue(double value, bool newNumber);
+  // A whole number entered at once (pasted), as if its digits had been typed: text is
+  // an entry text such as "12." or "-0.5".
+  void enterTypedNumber(std::string text);
 
  private:
   void dispatch(Key key);
+  void endPercentLine();
 
   // Number entry.
   void digitKey(char digit);
+  void finishTyping(bool resultWasShown, double shownResult);
   void pointKey();
   void signKey();
   void startNewNumber();
@@ -81,7 +86,9 @@ class CalculatorEngine {
   // Operators and results.
   void operatorKey(PendingOp op);
   bool applyOperation(PendingOp op, std::optional<double> givenOperand, bool print, bool fromEquals);
+  // compute refuses a result that is not a finite number; combine does the arithmetic.
   bool compute(PendingOp op, double operand, bool fromEquals);
+  bool combine(PendingOp op, double operand, bool fromEquals);
   void failOperation(std::string_view message);
   void printSignKeyEntry(PendingOp op);
   void equalsKey();
@@ -115,7 +122,8 @@ class CalculatorEngine {
   bool numberGiven() const { return !newNumber_ || valueEntered_; }
   bool addingMachine() const { return settings_.emulation == EmulationMode::AddingMachine; }
   void speak(std::string_view text);
-  void restartItemCounterAfterTotal();
+  // At 1, or at 0 on an adding machine, whose counter counts the numbers entered.
+  void restartItemCounter();
 
   EngineHost& host_;
   EngineSettings settings_;
@@ -148,6 +156,8 @@ class CalculatorEngine {
   double lastResult_ = 0;
   bool automaticDecimal_ = false;
   int deleteCount_ = 0;
+  bool itemPlaceTaken_ = false;
+  bool percentLineOpen_ = false;  // the live line is a finished percent line (mode 4)  // CE showed the empty entry under the next item number
   std::string sellPriceText_;
   std::string costPriceText_;
   std::string marginCostText_;

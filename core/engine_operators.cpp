@@ -98,6 +98,16 @@ bool CalculatorEngine::applyOperation(PendingOp op, std::optional<double> givenO
 }
 
 bool CalculatorEngine::compute(PendingOp op, double operand, bool fromEquals) {
+  const double before = accumulator_;
+  if (!combine(op, operand, fromEquals)) return false;
+  if (std::isfinite(accumulator_)) return true;
+  // An infinite or undefined result never reaches the display or the totals.
+  accumulator_ = before;
+  failOperation(texts::kResultNotANumber);
+  return false;
+}
+
+bool CalculatorEngine::combine(PendingOp op, double operand, bool fromEquals) {
   // 5 x = shows 5: equals right after the key has no second number to apply.
   if (fromEquals && operatorJustPressed_ && isTwoOperandOp(op)) return true;
   switch (op) {
@@ -162,7 +172,8 @@ void CalculatorEngine::equalsKey() {
     return;
   }
   normaliseAutomaticDecimal();
-  if (afterPercent_) tape_.lineBreak();
+  if (afterPercent_ || percentLineOpen_) tape_.lineBreak();
+  percentLineOpen_ = false;
 
   switch (equalsCount_) {
     case 0:
@@ -213,7 +224,7 @@ void CalculatorEngine::totalEquals(std::string_view label, double value) {
   display_ = "0.";
   accumulator_ = 0;
   operand_ = 0;
-  restartItemCounterAfterTotal();
+  restartItemCounter();
 }
 
 void CalculatorEngine::percentKey() {
@@ -241,13 +252,17 @@ void CalculatorEngine::percentKey() {
 
   const double base = accumulator_;
   if (mode == 1) {
-    showEntryOnTape(liveLineMark());
+    // The converted entry keeps the mark of the operation it belongs to.
+    showEntryOnTape(remembered);
   } else {
     pending_ = PendingOp::Percent;
     showEntryOnTape(PendingOp::Percent);
+    // The percent line is complete: with its operation pending again (mode 4) the next
+    // key must not write over it.
+    percentLineOpen_ = mode == 4;
     if (!addingMachine() || mode == 0) tape_.lowerItemCounter();
   }
-  applyOperation(mode == 1 ? remembered : PendingOp::Percent, std::nullopt, false, false);
+  if (!applyOperation(mode == 1 ? remembered : PendingOp::Percent, std::nullopt, false, false)) return;
   afterPercent_ = true;
   if (mode == 0 || mode == 3) {
     // The percent line ends here; the result follows on its own line.
@@ -260,9 +275,11 @@ void CalculatorEngine::percentKey() {
   repeatText_.clear();
   signKeyEntry_.clear();
   if (mode == 4) {
-    // x + y% of x: x (the accumulator before the percent) comes back with its operation.
+    // x + y% of x: x (the accumulator before the percent) comes back with its operation,
+    // and the percent value on display is the number the next sign or equals key takes.
     accumulator_ = base;
     pending_ = remembered;
+    valueEntered_ = true;
   }
 }
 

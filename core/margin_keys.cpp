@@ -1,5 +1,7 @@
 // The three cost/sell/margin pairs. The margin is always on the selling price:
 // margin = (selling price - cost price) / selling price.
+#include <cmath>
+
 #include "core/calculator_texts.h"
 #include "core/engine.h"
 #include "core/number_format.h"
@@ -12,8 +14,8 @@ void CalculatorEngine::savePriceKey(PendingOp op) {
                                                     : marginCostText_;
   saved = display_;
   pending_ = op;
-  tape_.replaceLiveLine({.value = display_, .noRounding = true}, tapeContext());
-  tape_.breakLiveLine();
+  // The typed line stays as it is; the value starts the line the next number fills.
+  tape_.commitLine({.value = display_}, tapeContext());
   entry_ = "0.";
   expectNewNumber();
   point_ = false;
@@ -24,6 +26,33 @@ void CalculatorEngine::marginResultKey(PendingOp required) {
   if (pending_ != required) return;
   const double shown = readShownNumber(display_);
 
+  double result = 0;
+  std::string_view label;
+  switch (required) {
+    case PendingOp::SellPrice: {
+      const double sell = readShownNumber(sellPriceText_);
+      result = sell - sell * shown * 0.01;
+      label = texts::kCostPrice;
+      break;
+    }
+    case PendingOp::CostPrice:
+      result = readShownNumber(costPriceText_) / (1 - shown * 0.01);
+      label = texts::kSellingPriceShouldBe;
+      break;
+    default:
+      result = shown == 0 ? 0 : (shown - readShownNumber(marginCostText_)) * 100 / shown;
+      label = texts::kProfitMargin;
+      break;
+  }
+  if (!std::isfinite(result)) {
+    // A margin of 100% leaves no selling price.
+    tape_.clearLiveLine();
+    host_.showMessage(texts::kResultNotANumber);
+    finishMarginKey();
+    showEntry();
+    return;
+  }
+
   tape_.commitSeparator();
   if (required == PendingOp::MarginCost && shown == 0) {
     // No margin on a selling price of 0.
@@ -31,24 +60,6 @@ void CalculatorEngine::marginResultKey(PendingOp required) {
     showEntry();
     tape_.commitLine({.value = texts::kZeroSellPriceError, .raw = true}, tapeContext());
   } else {
-    double result = 0;
-    std::string_view label;
-    switch (required) {
-      case PendingOp::SellPrice: {
-        const double sell = readShownNumber(sellPriceText_);
-        result = sell - sell * shown * 0.01;
-        label = texts::kCostPrice;
-        break;
-      }
-      case PendingOp::CostPrice:
-        result = readShownNumber(costPriceText_) / (1 - shown * 0.01);
-        label = texts::kSellingPriceShouldBe;
-        break;
-      default:
-        result = (shown - readShownNumber(marginCostText_)) * 100 / shown;
-        label = texts::kProfitMargin;
-        break;
-    }
     entry_ = format(result);
     showEntry();
     tape_.commitLine({.value = entry_, .label = std::string(label) + "  "}, tapeContext());
@@ -62,7 +73,7 @@ void CalculatorEngine::finishMarginKey() {
   expectNewNumber();
   pending_ = PendingOp::None;
   runningSubtotal_ = 0;
-  tape_.restartItemCounter(1);
+  restartItemCounter();
 }
 
 }  // namespace zentivo::core

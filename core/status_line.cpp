@@ -1,6 +1,6 @@
 #include "core/status_line.h"
 
-#include <array>
+#include <string>
 #include <string_view>
 
 #include "core/calculator_texts.h"
@@ -9,10 +9,20 @@
 namespace zentivo::core {
 namespace {
 
-// Labels of the older five-value decimal setting, indexed by precision code; codes 5
-// and 6 have none.
-constexpr std::array<std::string_view, 5> kDecimalLabels = {
-    "Floating", "0 decimal places", "2 decimal places", "4 decimal places", "Automatic"};
+// The decimals as the "Decimal Precision" list names them: code 0 is "Default", code k
+// shows k - 1 decimals.
+std::string decimalsText(int precisionCode) {
+  if (precisionCode < 1 || precisionCode > 6) return "Floating decimals";
+  const int decimals = precisionCode - 1;
+  return std::to_string(decimals) + (decimals == 1 ? " decimal place" : " decimal places");
+}
+
+// A part of the stored texts without its line end.
+std::string_view withoutLineEnds(std::string_view text) {
+  while (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  return text;
+}
 
 std::string_view modeText(EmulationMode mode) {
   switch (mode) {
@@ -26,20 +36,14 @@ std::string_view modeText(EmulationMode mode) {
 }  // namespace
 
 std::string statusLineText(const EngineSettings& settings, double runningGrandTotal) {
-  std::string text;
-  const auto part = [&text](std::string_view piece) {
-    text += piece;
-    text += ' ';
+  // One line a setting, each "label value" without stray blanks.
+  const auto line = [](std::string_view label, std::string_view value) {
+    return std::string(withoutLineEnds(label)) + " " + std::string(withoutLineEnds(value));
   };
-  part(texts::kEmulate);
-  part(modeText(settings.emulation));
-  part(texts::kReadback);
-  part(settings.readback ? texts::kOn : texts::kOff);
-  if (settings.precisionCode >= 0 && settings.precisionCode < static_cast<int>(kDecimalLabels.size()))
-    part(kDecimalLabels[static_cast<std::size_t>(settings.precisionCode)]);
-  part(texts::kGrandTotalIsNow);
-  part(formatShown(runningGrandTotal, settings.precisionCode));
-  return text;
+  return line(texts::kEmulate, modeText(settings.emulation)) + "\n" +
+         line(texts::kReadback, settings.readback ? texts::kOn : texts::kOff) + "\n" +
+         decimalsText(settings.precisionCode) + "\n" +
+         line(texts::kGrandTotalIsNow, formatShown(runningGrandTotal, settings.precisionCode));
 }
 
 }  // namespace zentivo::core

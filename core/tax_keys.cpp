@@ -45,7 +45,7 @@ void CalculatorEngine::taxKey() {
   expectNewNumber();
   point_ = false;
   pending_ = PendingOp::None;
-  tape_.restartItemCounter(1);
+  restartItemCounter();
 }
 
 }  // namespace zentivo::core

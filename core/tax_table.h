@@ -16,6 +16,8 @@ struct TaxRecord {
   std::string name;
   std::string rateText = "0";  // as stored, shown on the tape
   bool onTopOfTaxes = false;   // "Apply On Taxes": charged on the price plus earlier taxes
+
+  bool operator==(const TaxRecord&) const = default;
 };
 
 struct TaxTable {

@@ -17,13 +17,13 @@ struct ProfileSettings {
   int average = 0;               // "Average"
   int largeDisplay = 1;          // "Large Display"
   int readBack = 1;              // "Read Back"
-  int displayStatus = 0;         // "Display Status": written only, the window starts without it
+  int displayStatus = 0;         // "Display Status": the status bar of the tape window
   int emulation = 0;             // "Emulate": 0 calculator, 1 adding machine, 2 spreadsheet
   std::string taxRate;           // "Tax Rate": legacy text, kept but not used by the tax key
   int round = 0;                 // "Round": read, then set to 0
   int hideSpecialButtons = 0;    // "Display Special Button"
   int tapeOnly = 0;              // "Display Tape Only"
-  int displayRedHint = 0;        // "Display Red Hint": written only, the window starts without it
+  int displayRedHint = 0;        // "Display Red Hint": captions under the special key pairs
   int dontShowRepeat = 0;        // "Don't Show Repeat"
   int showShortcutsOnStart = 1;  // "Display shortcur on start"
   int optionsPageIndex = 0;      // "ProPageActiveIndex"
@@ -39,8 +39,7 @@ inline constexpr std::string_view kOptionsSection = "Options";
 inline constexpr std::string_view kSettingsSection = "Settings";
 
 // What the window starts with: the stored values (defaults for missing ones), "Decimal"
-// replaced by the given precision code, the rounding mode and the two written-only
-// values at 0.
+// replaced by the given precision code and the rounding mode at 0.
 ProfileSettings readProfile(const IniFile& profile, int decimPrecision);
 // Every "Options" value, as the Exit command stores them.
 void writeOptions(IniFile& profile, const ProfileSettings& settings);

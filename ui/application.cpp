@@ -1,15 +1,37 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "ui/app/single_instance.h"
 #include "ui/app/start_switches.h"
 #include "ui/app/system_tray.h"
+#include "ui/app/termination_signals.h"
 #include "ui/calculator_window.h"
 
 namespace zentivo::ui {
 
+bool displayAvailable(const std::function<const char*(const char*)>& environment) {
+  const auto set = [&](const char* name) {
+    const char* value = environment(name);
+    return value != nullptr && *value != '\0';
+  };
+  // A platform that draws without a desktop (offscreen, vnc, ...) needs no display.
+  if (set("QT_QPA_PLATFORM")) {
+    const std::string_view platform = environment("QT_QPA_PLATFORM");
+    if (!platform.starts_with("xcb") && !platform.starts_with("wayland")) return true;
+  }
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 int runApplication(int argc, char** argv) {
+  if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
+    // Qt would abort with a long explanation; one line says what to do.
+    std::cerr << "zentivo: no display: set DISPLAY, or use a command such as zentivo eval\n";
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zentivo"));
   QApplication::setOrganizationName(QStringLiteral("Ostrel"));
@@ -29,6 +51,13 @@ int runApplication(int argc, char** argv) {
   CCalculatorWindow window(switches);
   QObject::connect(&listener, &InstanceListener::openRequested, &window, &CCalculatorWindow::bringForward);
   QObject::connect(&window, &CCalculatorWindow::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+
+  // A logout, `kill` or a closed terminal ends the program as Exit does: settings and
+  // state are written first.
+  TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &window, &CCalculatorWindow::exitProgram);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &CCalculatorWindow::exitProgram);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &CCalculatorWindow::exitProgram);
 
   const bool trayAvailable = CSystemTray::available();
   if (trayAvailable) new CSystemTray(window);

@@ -20,6 +20,7 @@
 #include "ui/app/message_box.h"
 #include "ui/app/program_icon.h"
 #include "ui/app/program_menu.h"
+#include "ui/app/screen_fit.h"
 #include "ui/keypad/display_field.h"
 #include "ui/keypad/keypad_layout.h"
 #include "ui/keypad/keypad_widget.h"
@@ -79,6 +80,9 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
 
   programMenu_ = createProgramMenu(*this);
   buildScientificMenus();
+  displayMenu_ = new QMenu(this);
+  displayMenu_->setObjectName(QStringLiteral("displayMenu"));
+  displayMenu_->addAction(QStringLiteral("Paste"), this, [this] { pasteNumber(); });
 
   tape_ = new CTapeWindow(this);
   tape_->setLargeDisplayVisible(profile_.largeDisplay != 0);
@@ -87,8 +91,12 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   connect(tape_, &CTapeWindow::tapeFieldClicked, this, [this] { tapeFocus_ = true; });
   buildFormulaPanel();
 
+  // Every stored option comes back as it was left.
   keypad_->setSpecialKeysHidden(profile_.hideSpecialButtons != 0);
-  keypad_->setRedHintsVisible(false);
+  redHints_ = profile_.displayRedHint != 0;
+  keypad_->setRedHintsVisible(redHints_ && profile_.hideSpecialButtons == 0);
+  statusBar_ = profile_.displayStatus != 0;
+  tape_->setStatusVisible(statusBar_);
   setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
   qApp->installEventFilter(this);
   refresh();
@@ -160,7 +168,7 @@ void CCalculatorWindow::bringForward() {
   show();
   raise();
   activateWindow();
-  dockTape();
+  keepOnScreen();
   tape_->show();
   tape_->raise();
 }
@@ -169,7 +177,22 @@ void CCalculatorWindow::dockTape() {
   if (tape_ == nullptr) return;
   const QRect frame = frameGeometry();
   const int x = frame.x() + (frame.width() - tape_->width()) / 2;
-  tape_->move(x, frame.y() + frame.height());
+  const QRect docked(QPoint(x, frame.y() + frame.height()), tape_->frameGeometry().size());
+  // Centred under a narrow window near the edge, the tape would hang off the side of
+  // the screen; it stays directly below the keypad.
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return tape_->move(docked.topLeft());
+  tape_->move(keptOnScreen(docked, screen->availableGeometry()).x(), docked.y());
+}
+
+void CCalculatorWindow::keepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr || tape_ == nullptr) return;
+  const QRect frame = frameGeometry();
+  const QRect both = frame.united(QRect(QPoint(frame.x(), frame.bottom() + 1), tape_->frameGeometry().size()));
+  const QPoint shift = keptOnScreen(both, screen->availableGeometry()) - both.topLeft();
+  if (!shift.isNull()) move(pos() + shift);
+  dockTape();
 }
 
 void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
@@ -183,7 +206,7 @@ void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
   refreshScientificKeys();
   fitToContents();
   applyWindowShape();
-  dockTape();
+  keepOnScreen();
 }
 
 void CCalculatorWindow::fitToContents() {
@@ -215,7 +238,7 @@ void CCalculatorWindow::setTapeOnly(bool tapeOnly) {
   tapeOnlyGrip_->setVisible(tapeOnly);
   fitToContents();
   applyWindowShape();
-  dockTape();
+  keepOnScreen();
 }
 
 void CCalculatorWindow::setAlwaysOnTop(bool onTop) {
@@ -288,8 +311,11 @@ void CCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
-  // The right click chooses the ran key's range; the program menu has its own button.
-  randomMenu_->popup(event->globalPos());
+  // On the display the right click offers "Paste"; elsewhere it chooses the ran key's
+  // range. The program menu has its own button.
+  const bool onDisplay =
+      display_->isVisible() && display_->rect().contains(display_->mapFromGlobal(event->globalPos()));
+  (onDisplay ? displayMenu_ : randomMenu_)->popup(event->globalPos());
 }
 
 }  // namespace zentivo::ui

@@ -56,12 +56,23 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void setTapeOnly(bool tapeOnly);
   void setAlwaysOnTop(bool onTop);
   bool alwaysOnTop() const { return profile_.alwaysOnTop != 0; }
-  // "Always start at Windows Startup": false (with a message) when it failed.
+  // "Always start at login": false (with a message) when it failed.
   bool setStartWithSystem(bool on);
   // Saves every setting and the state file, then ends the program.
   void exitProgram();
   void stampDateAndTime();
   void convertCurrency();
+  // Tape files: Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O) and Export as CSV,
+  // with a file dialog; the *To/From forms take the file and say why when they fail.
+  void saveTape();
+  void openTape();
+  void exportTapeCsv();
+  bool saveTapeTo(const QString& path);
+  bool openTapeFrom(const QString& path);
+  bool exportTapeCsvTo(const QString& path);
+  // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
+  // false (with a beep) when the clipboard holds no number.
+  bool pasteNumber();
 
   const core::CalculatorEngine& engine() const { return *engine_; }
   const scientific::ScientificKeypad& scientificKeypad() const { return *scientific_; }
@@ -73,6 +84,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   QMenu* registerMenu() const { return registerMenu_; }
   QMenu* constantMenu() const { return constantMenu_; }
   QMenu* randomMenu() const { return randomMenu_; }
+  // The display's context menu with its "Paste" entry.
+  QMenu* displayMenu() const { return displayMenu_; }
   CDisplayField* display() const { return display_; }
   QMenu* programMenu() const { return programMenu_; }
   KeypadMode keypadMode() const { return keypadMode_; }
@@ -135,6 +148,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void pressEngineKey(const QString& operation);
   void refresh();
   void dockTape();
+  // Moves the window so that it and the docked tape lie on its screen.
+  void keepOnScreen();
   void applyTapeSizeAction(TapeSizeAction action);
   void resizeTapeToStep(int step);
   void showNumLockWarning();
@@ -177,6 +192,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   QMenu* registerMenu_ = nullptr;
   QMenu* constantMenu_ = nullptr;
   QMenu* randomMenu_ = nullptr;
+  QMenu* displayMenu_ = nullptr;
 
   KeypadMode keypadMode_ = KeypadMode::Standard;
   bool statusBar_ = false;

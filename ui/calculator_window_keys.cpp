@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/pasted_number.h"
 #include "ui/app/companions.h"
 #include "ui/app/message_box.h"
 #include "ui/financial/calculator_function_sheet.h"
@@ -28,6 +29,9 @@ inline constexpr const char* kNumLockText =
     "Press the NUM LOCK key!!!\n\nYour keypad is set up for editing functions right now. Press the NUM LOCK key "
     "so that when you press a number, a number will be sent to the computer.";
 inline constexpr const char* kDateStampFormat = "%B, %d, %Y   %H: %M";
+inline constexpr const char* kNoCurrencyText =
+    "No default currency is chosen.\n\nChoose one on the \"Currency...\" page of the \"Calculator Function\" "
+    "sheet (the Functions button), then press Ctrl+U again.";
 
 std::string formatFixed2(double value) {
   char buffer[64];
@@ -135,6 +139,9 @@ void CCalculatorWindow::runWindowCommand(WindowCommand command) {
       refresh();
       break;
     case WindowCommand::NumLockWarning: showNumLockWarning(); break;
+    case WindowCommand::Paste: pasteNumber(); break;
+    case WindowCommand::SaveTape: saveTape(); break;
+    case WindowCommand::OpenTape: openTape(); break;
     case WindowCommand::None:
     case WindowCommand::EngineKeys:
     case WindowCommand::Swallow:
@@ -193,6 +200,19 @@ void CCalculatorWindow::copyToClipboard(const QString& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 
+bool CCalculatorWindow::pasteNumber() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const auto entry =
+      core::pastedEntryText(clipboard != nullptr ? clipboard->text().toStdString() : std::string());
+  if (!entry) {
+    QApplication::beep();
+    return false;
+  }
+  engine_->enterTypedNumber(*entry);
+  refresh();
+  return true;
+}
+
 void CCalculatorWindow::printTape() {
   ++modalDepth_;
   printTapeWithDialog(this, tape_->tapeFieldText());
@@ -220,6 +240,11 @@ void CCalculatorWindow::stampDateAndTime() {
 }
 
 void CCalculatorWindow::convertCurrency() {
+  if (state_.defaultCurrencyName.empty()) {
+    // Nothing to convert with: say where a currency is chosen instead of printing 0.00.
+    ui::showMessage(this, QString::fromLatin1(kNoCurrencyText));
+    return;
+  }
   engine_->press(core::Key::MUL);  // completes a pending calculation first
   const std::string valueText = formatFixed2(engine_->accumulator());
   const std::string& rateText = state_.defaultCurrencyRate;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apps/cli/calc_catalogue.h"
+#include "apps/cli/program_options.h"
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "financial/report_text.h"
@@ -20,12 +21,6 @@ namespace zentivo::cli {
 namespace {
 
 namespace fin = zentivo::financial;
-
-constexpr const char* kUsage =
-    "usage: zentivo calc --list\n"
-    "       zentivo calc --list ID\n"
-    "       zentivo calc ID [field=value ...] [--compounding NAME] [--series NAME] [--GROUP NAME] [--save FILE]\n"
-    "       a list field takes list=v1,v2,... or list=@FILE (one value per line, @- for standard input)\n";
 
 int usageError(std::ostream& err, const std::string& message) {
   err << "zentivo calc: " << message << "\n";
@@ -190,8 +185,12 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
 
 int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err,
                    const financial::PdfWriter& pdfWriter) {
+  if (asksForHelp(args)) {
+    out << calcUsage();
+    return 0;
+  }
   if (args.empty()) {
-    err << kUsage;
+    err << calcUsage();
     return kUsageError;
   }
   if (args[0] == "--list") {
@@ -202,7 +201,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
     return describeCalculator(*calculator, out);
   }
   if (args[0].rfind("--", 0) == 0) {
-    err << kUsage;
+    err << calcUsage();
     return kUsageError;
   }
   const auto calculator = findCalcCalculator(args[0]);

@@ -8,6 +8,7 @@
 
 #include "apps/cli/angle_names.h"
 #include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "parser/error_text.h"
 #include "parser/expr_parser.h"
 #include "parser/result_text.h"
@@ -16,8 +17,6 @@ namespace zentivo::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zentivo eval [--angle deg|rad|grad] [--exact] EXPR...\n";
 
 struct EvalOptions {
   parser::AngleMode angleMode = parser::AngleMode::Degrees;
@@ -55,18 +54,18 @@ std::optional<EvalOptions> readOptions(const Arguments& args, std::ostream& err)
       angle = argument.substr(std::string_view("--angle=").size());
     }
     if (!angle) {
-      err << "zentivo eval: bad option '" << argument << "'\n" << kUsage;
+      err << "zentivo eval: bad option '" << argument << "'\n" << evalUsage();
       return std::nullopt;
     }
     const std::optional<parser::AngleMode> mode = angleModeNamed(*angle);
     if (!mode) {
-      err << "zentivo eval: bad angle unit '" << *angle << "'\n" << kUsage;
+      err << "zentivo eval: bad angle unit '" << *angle << "'\n" << evalUsage();
       return std::nullopt;
     }
     options.angleMode = *mode;
   }
   if (i >= args.size()) {
-    err << "zentivo eval: no expression given\n" << kUsage;
+    err << "zentivo eval: no expression given\n" << evalUsage();
     return std::nullopt;
   }
   options.firstExpression = i;
@@ -76,6 +75,10 @@ std::optional<EvalOptions> readOptions(const Arguments& args, std::ostream& err)
 }  // namespace
 
 int runEvalCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (asksForHelp(args)) {
+    out << evalUsage();
+    return 0;
+  }
   const std::optional<EvalOptions> options = readOptions(args, err);
   if (!options) return kUsageError;
 

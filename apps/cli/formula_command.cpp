@@ -10,6 +10,7 @@
 
 #include "apps/cli/angle_names.h"
 #include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "scientific/formula_list.h"
 #include "scientific/formula_texts.h"
 #include "scientific/user_formula.h"
@@ -19,13 +20,7 @@
 namespace zentivo::cli {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zentivo formula list\n"
-    "       zentivo formula add TEXT\n"
-    "       zentivo formula edit N TEXT\n"
-    "       zentivo formula delete N\n"
-    "       zentivo formula check TEXT\n"
-    "       zentivo formula run N|TEXT [X=v] [Y=v] [A=v] ... [H=v] [--angle deg|rad|grad]\n";
+const std::string_view kUsage = formulaUsage();
 
 int usageError(std::ostream& err, std::string_view problem) {
   err << "zentivo formula: " << problem << '\n' << kUsage;

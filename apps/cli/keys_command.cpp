@@ -10,8 +10,10 @@
 #include <variant>
 
 #include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "core/engine.h"
 #include "core/engine_settings_from_profile.h"
+#include "core/tape_file.h"
 #include "scientific/scientific_key.h"
 #include "scientific/scientific_keypad.h"
 #include "settings/profile_settings.h"
@@ -21,10 +23,6 @@ namespace zentivo::cli {
 namespace {
 
 using core::Key;
-
-constexpr std::string_view kUsage =
-    "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
-    "[--numbering] [--average] [--seed N] TOKEN...";
 
 struct SymbolKey {
   std::string_view symbol;
@@ -122,11 +120,12 @@ struct KeysRun {
   core::EngineSettings settings;
   std::optional<std::uint32_t> seed;  // none: a different random sequence every run
   std::vector<Press> presses;
+  std::optional<std::string> tapeOut;  // where to save the tape as Save Tape does
 };
 
 // Parses the whole command line first, so a bad word runs nothing.
 std::variant<KeysRun, std::string> parse(const Arguments& args, const core::EngineSettings& defaults) {
-  KeysRun run{.settings = defaults, .seed = std::nullopt, .presses = {}};
+  KeysRun run{.settings = defaults, .seed = std::nullopt, .presses = {}, .tapeOut = std::nullopt};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
     const auto optionValue = [&]() -> std::optional<std::string_view> {
@@ -153,6 +152,10 @@ std::variant<KeysRun, std::string> parse(const Arguments& args, const core::Engi
       const auto value = optionValue();
       run.seed = value ? seedNumber(*value) : std::nullopt;
       if (!run.seed) return "zentivo keys: --seed needs a number from 0 to 4294967295";
+    } else if (word == "--tape-out") {
+      const auto value = optionValue();
+      if (!value || value->empty()) return "zentivo keys: --tape-out needs a file name";
+      run.tapeOut = std::string(*value);
     } else if (word.starts_with("--")) {
       return "zentivo keys: unknown option '" + std::string(word) + "'";
     } else if (auto presses = tokenPresses(word)) {
@@ -175,9 +178,13 @@ std::string withoutCarriageReturns(std::string_view text) {
 }  // namespace
 
 int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (asksForHelp(args)) {
+    out << keysUsage();
+    return 0;
+  }
   auto parsed = parse(args, suiteEngineSettings());
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    err << *error << '\n' << kUsage << '\n';
+    err << *error << '\n' << keysUsage();
     return kUsageError;
   }
   const auto& run = std::get<KeysRun>(parsed);
@@ -199,6 +206,12 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   out.flush();
   err << "display: " << escapeNewlines(engine.display()) << '\n';
   err << "memory: " << escapeNewlines(engine.memoryWindowText()) << '\n';
+  if (run.tapeOut) {
+    if (const auto error = core::saveTapeFile(*run.tapeOut, engine.tape().copyAll())) {
+      err << "zentivo keys: " << *error << '\n';
+      return 1;
+    }
+  }
   return 0;
 }
 

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "apps/cli/speak_command.h"
 #include "core/speech_text.h"
 
 namespace zentivo::cli {
 namespace {
 
-constexpr std::string_view kUsage = "usage: zentivo speak [--language ID] [--dry-run] [--tape FILE | TEXT...]\n";
+const std::string_view kUsage = speakUsage();
 
 int usageError(std::ostream& err, std::string_view problem) {
   err << "zentivo speak: " << problem << '\n' << kUsage;

@@ -1,9 +1,24 @@
 // tolvarin: the cash register window, or a headless command when the first argument names one.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string_view>
 
 #include "register/cli/commands.h"
+
+namespace {
+
+constexpr std::string_view kKeysUsage =
+    "usage: tolvarin keys [--settings FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] TOKEN...\n";
+constexpr std::string_view kSettingsUsage =
+    "usage: tolvarin settings show [--settings FILE]\n"
+    "       tolvarin settings set --password N [--settings FILE] name=value...\n";
+
+bool asksForHelp(const tolvarin::cli::Arguments& args) {
+  return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // A write past the file-size limit then fails and is reported, instead of ending the program.
@@ -11,6 +26,18 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view command = argv[1];
     const tolvarin::cli::Arguments args(argv + 2, argv + argc);
+    if (command == "--version" && argc == 2) {
+      std::cout << "tolvarin " << TOLVARIN_VERSION << '\n';
+      return 0;
+    }
+    if (command == "--help" && argc == 2) {
+      std::cout << "usage: tolvarin --help | --version\n       tolvarin COMMAND --help\n\n" << kKeysUsage << kSettingsUsage;
+      return 0;
+    }
+    if ((command == "keys" || command == "settings") && asksForHelp(args)) {
+      std::cout << (command == "keys" ? kKeysUsage : kSettingsUsage);
+      return 0;
+    }
     if (command == "keys") return tolvarin::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "settings") return tolvarin::cli::runSettingsCommand(args, std::cout, std::cerr);
     std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings\n";

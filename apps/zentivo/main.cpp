@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "apps/cli/program_options.h"
+
 #ifdef ZENTIVO_HAS_WINDOW
 #include "apps/cli/calc_command.h"
 #include "apps/cli/speak_command.h"
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     if (command == "calc") return runCalc(args);
     if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
     if (command == "speak") return runSpeak(args);
+    if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
+      return *status;
   }
 #ifdef ZENTIVO_HAS_WINDOW
   return zentivo::ui::runApplication(argc, argv);

@@ -135,7 +135,7 @@ TEST_F(EngineTest, ClearAllKeepsTotalsAndMemory) {
   EXPECT_EQ(engine.display(), "0.");
   EXPECT_EQ(engine.accumulator(), 0);
   EXPECT_EQ(engine.pending(), PendingOp::None);
-  EXPECT_EQ(engine.totalRegister(), 57);
+  EXPECT_EQ(engine.totalRegister(), 7);  // M+ ended the 5: 7 is a new number
   EXPECT_EQ(engine.memory(), 5);
   EXPECT_TRUE(engine.tape().text().ends_with("\r\nClear   0\r\n"));
   pressKeys(engine, "3 + 4 =");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{500, 400, 1}, SearchCase{50, 1000, 600}, SearchCase{3000, 10000, 5},
                       SearchCase{100, 1000, -12},       // negative term: stops at once
                       SearchCase{500, 499.99, 1}, SearchCase{500, 499.9999, 1},  // crossing in the first block
-                      SearchCase{1000, 1000, 12}));     // about ten million steps
+                      SearchCase{1000, 1000, 12}),
+    [](const ::testing::TestParamInfo<SearchCase>& testCase) { return zentivo::test_names::caseName("payment " + std::to_string(static_cast<long long>(testCase.param.payment)) + " principal " + std::to_string(static_cast<long long>(testCase.param.principal)) + " periods " + std::to_string(testCase.param.periods), testCase.index); });     // about ten million steps
 
 TEST(InterestSearchTest, InitialValuesGiveEightPercent) {
   EXPECT_NEAR(searchMonthlyInterest(500, 41210.74, 120), 8.0, 0.005);

@@ -2,6 +2,7 @@
 
 #include "financial/messages.h"
 #include "financial/tests/calculator_runner.h"
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -61,7 +62,8 @@ TEST_P(PaymentCountTest, LengthUnitAndFrequencyGiveTheNumberOfPayments) {
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentCountTest,
                          ::testing::Values(CountCase{"Quarterly", "Months", 18, 6}, CountCase{"Quarterly", "Years", 18, 72},
                                            CountCase{"Monthly", "Months", 7, 7}, CountCase{"Semi-Annual", "Months", 7, 2},
-                                           CountCase{"Annual", "Years", 5, 5}, CountCase{"Each Period", "Periods", 9, 9}));
+                                           CountCase{"Annual", "Years", 5, 5}, CountCase{"Each Period", "Periods", 9, 9}),
+    [](const ::testing::TestParamInfo<CountCase>& testCase) { return zentivo::test_names::caseName(std::string(testCase.param.frequency) + " " + std::to_string(testCase.param.length) + " " + testCase.param.unit); });
 
 struct RefusalCase {
   const char* amount;
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"1000", "10001", "10", messages::kValuesMakeNoSense},
                       RefusalCase{"1000", "-1", "10", messages::kValuesMakeNoSense},
                       RefusalCase{"$1,000", "8", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"", "8", "10", messages::kValuesMakeNoSense}));
+                      RefusalCase{"", "8", "10", messages::kValuesMakeNoSense}),
+    [](const ::testing::TestParamInfo<RefusalCase>& testCase) { return zentivo::test_names::caseName(std::string("amount ") + testCase.param.amount + " rate " + testCase.param.rate + " length " + testCase.param.length, testCase.index); });
 
 TEST(LoanPaymentTest, ZeroRateIsComputedAsOneTenThousandthPercent) {
   const auto zero = runCalculator("loan-payment", {{"amount", "1200"}, {"rate", "0"}, {"length", "1"}});

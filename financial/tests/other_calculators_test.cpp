@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/calculator_runner.h"
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -24,7 +25,8 @@ TEST_P(EffectiveRateTest, TenPercentCompounded) {
 INSTANTIATE_TEST_SUITE_P(Cases, EffectiveRateTest,
                          ::testing::Values(EffectiveCase{"Monthly", 10.4713}, EffectiveCase{"Quarterly", 10.3813},
                                            EffectiveCase{"Semi-Annually", 10.25}, EffectiveCase{"Yearly", 10.0},
-                                           EffectiveCase{"Daily", 10.5156}, EffectiveCase{"weekly", 10.6691}));
+                                           EffectiveCase{"Daily", 10.5156}, EffectiveCase{"weekly", 10.6691}),
+    [](const ::testing::TestParamInfo<EffectiveCase>& testCase) { return zentivo::test_names::caseName(testCase.param.period); });
 
 TEST(EffectiveRateTest, ReportFollowsTheFourSteps) {
   const auto run = runCalculator("effective-rate", {{"rate", "10"}});
@@ -53,7 +55,8 @@ TEST_P(MissingVariableTest, InitialValuesAreConsistent) {
 INSTANTIATE_TEST_SUITE_P(Cases, MissingVariableTest,
                          ::testing::Values(MissingCase{"Payment", 0, "500.00"}, MissingCase{"Principal", 4, "41210.74"},
                                            MissingCase{"Interest", 1, "8.00"}, MissingCase{"Term", 2, "10"},
-                                           MissingCase{"Term", 3, "0"}));
+                                           MissingCase{"Term", 3, "0"}),
+    [](const ::testing::TestParamInfo<MissingCase>& testCase) { return zentivo::test_names::caseName(std::string(testCase.param.find) + " field " + std::to_string(testCase.param.field)); });
 
 TEST(MissingVariableTest, TermWithAPaymentBelowTheInterestIsNotANumber) {
   const auto run = runCalculator("missing-variable", {{"payment", "100"}}, {{"find", "Term"}});

@@ -1,6 +1,7 @@
 #include "financial/rounding.h"
 
 #include <gtest/gtest.h>
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToDecimalsTest,
                                            RoundingCase{-1.9, 0, -1.0},  // negatives truncate
                                            RoundingCase{10.47130689, 4, 10.4713},
                                            RoundingCase{0.125, 2, 0.13}, RoundingCase{7.0, -3, 7.0},
-                                           RoundingCase{41210.7449, 2, 41210.74}));
+                                           RoundingCase{41210.7449, 2, 41210.74}),
+    [](const ::testing::TestParamInfo<RoundingCase>& testCase) { return zentivo::test_names::caseName(std::to_string(testCase.param.value) + " to " + std::to_string(testCase.param.decimals) + " decimals", testCase.index); });
 
 }  // namespace
 }  // namespace zentivo::financial

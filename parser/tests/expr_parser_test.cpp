@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/parser_exceptions.h"
+#include "testing/case_name.h"
 
 namespace zentivo::parser {
 namespace {
@@ -200,7 +201,8 @@ TEST_P(EvaluationTest, GivesValueOrError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, EvaluationTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(EdgeCases, EvaluationTest, testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<EvaluationCase>& testCase) { return zentivo::test_names::caseName(testCase.param.text, testCase.index); });
 
 CExprParserException errorOf(CExprParser& parser, const std::string& text) {
   try {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "scientific/tests/keypad_fixture.h"
+#include "testing/case_name.h"
 
 namespace zentivo::scientific {
 namespace {
@@ -44,7 +45,8 @@ TEST_P(RandomKeys, KeepConsistentState) {
   EXPECT_FALSE(tape().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+    [](const ::testing::TestParamInfo<unsigned>& testCase) { return "seed" + std::to_string(testCase.param); });
 
 }  // namespace
 }  // namespace zentivo::scientific

@@ -5,11 +5,18 @@
 #include "core/number_format.h"
 #include "scientific/constants.h"
 #include "scientific/tests/keypad_fixture.h"
+#include "testing/case_name.h"
 
 namespace zentivo::scientific {
 namespace {
 
 using testing::KeypadTest;
+
+std::string joinedKeys(const std::vector<std::string_view>& keys) {
+  std::string joined;
+  for (const auto key : keys) joined += std::string(key) + " ";
+  return joined;
+}
 
 struct FunctionCase {
   std::vector<std::string_view> keys;
@@ -72,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{{"CONST:60009"}, "6.479891e-05", ""},
         FunctionCase{{"CONST:60105"}, "1e-09", ""},
         FunctionCase{{"CONST:60212"}, "299,792,458.000000", ""},
-        FunctionCase{{"CONST:60400"}, "86,400.0000", ""}));
+        FunctionCase{{"CONST:60400"}, "86,400.0000", ""}),
+    [](const ::testing::TestParamInfo<FunctionCase>& testCase) { return zentivo::test_names::caseName(joinedKeys(testCase.param.keys), testCase.index); });
 
 TEST_F(KeypadTest, FunctionResultsAreTheNextOperand) {
   struct Case {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "scientific/tests/keypad_fixture.h"
+#include "testing/case_name.h"
 
 namespace zentivo::scientific {
 namespace {
 
 using testing::KeypadTest;
+
+std::string joinedKeys(const std::vector<std::string_view>& keys) {
+  std::string joined;
+  for (const auto key : keys) joined += std::string(key) + " ";
+  return joined;
+}
 
 struct TypedCase {
   std::vector<std::string_view> keys;
@@ -55,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{{"(", "CONST:60009", "*", "100000", ")"}, "((6.479891*10^-5)*100000) = 6.479891 \r\n",
                   "6.479891"},
         TypedCase{{"(", "NPR", "2", ")"}, "(2) = 2. \r\n", "2"},
-        TypedCase{{"(", "2", "+", ")"}, "(2+) \r\nSyntax error : Mathematic expression expected \r\n", "0"}));
+        TypedCase{{"(", "2", "+", ")"}, "(2+) \r\nSyntax error : Mathematic expression expected \r\n", "0"}),
+    [](const ::testing::TestParamInfo<TypedCase>& testCase) { return zentivo::test_names::caseName(joinedKeys(testCase.param.keys), testCase.index); });
 
 TEST_F(KeypadTest, OpenParenthesesAreCountedWhileTyping) {
   press({"(", "SIN", "(", "2"});

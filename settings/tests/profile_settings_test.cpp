@@ -69,9 +69,10 @@ TEST_F(ProfileStore, EveryValueSurvivesARestart) {
   ASSERT_TRUE(profile.save(profilePath()));
 
   ProfileSettings expected = saved;
-  expected.round = 0;           // read, then reset
-  expected.displayStatus = 0;   // written only: the window starts without the status bar
-  expected.displayRedHint = 0;  // written only: the window starts without the hints
+  expected.round = 0;  // read, then reset
+  // The status bar and the red hints come back as they were left.
+  ASSERT_EQ(expected.displayStatus, 1);
+  ASSERT_EQ(expected.displayRedHint, 1);
   EXPECT_EQ(loadProfile(), expected);
   EXPECT_EQ(loadCalculatorSettings(), calculator);
 }

@@ -1,5 +1,6 @@
 #include "ui/app/program_menu.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 #include "settings/autostart.h"
@@ -16,7 +17,16 @@ QMenu* createProgramMenu(CCalculatorWindow& window) {
   QAction* onTop = menu->addAction(QString::fromLatin1(kOnTopText));
   onTop->setCheckable(true);
   menu->addSeparator();
+  QAction* saveTape = menu->addAction(QStringLiteral("Save Tape..."));
+  saveTape->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  QAction* openTape = menu->addAction(QStringLiteral("Open Tape..."));
+  openTape->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+  QAction* exportTape = menu->addAction(QStringLiteral("Export Tape as CSV..."));
+  menu->addSeparator();
   QAction* exit = menu->addAction(QString::fromLatin1(kExitText));
+  QObject::connect(saveTape, &QAction::triggered, &window, &CCalculatorWindow::saveTape);
+  QObject::connect(openTape, &QAction::triggered, &window, &CCalculatorWindow::openTape);
+  QObject::connect(exportTape, &QAction::triggered, &window, &CCalculatorWindow::exportTapeCsv);
 
   QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, startup, onTop] {
     startup->setChecked(settings::autostartEnabled());

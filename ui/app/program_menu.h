@@ -1,6 +1,6 @@
 #pragma once
 // The program menu of the tray icon, also reachable from the window's menu button:
-// "&Open Zentivo", "Always start at Windows Startup", "Always On Top", "Exit".
+// "&Open Zentivo", "Always start at login", "Always On Top", "Exit".
 class QMenu;
 
 namespace zentivo::ui {
@@ -8,7 +8,8 @@ namespace zentivo::ui {
 class CCalculatorWindow;
 
 inline constexpr const char* kOpenText = "&Open Zentivo";
-inline constexpr const char* kStartupText = "Always start at Windows Startup";
+// On this platform the entry is the desktop session's autostart file.
+inline constexpr const char* kStartupText = "Always start at login";
 inline constexpr const char* kOnTopText = "Always On Top";
 inline constexpr const char* kExitText = "Exit";
 

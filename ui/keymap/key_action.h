@@ -21,6 +21,9 @@ enum class WindowCommand {
   Currency,         // Ctrl+U
   ToggleVoice,      // Ctrl+V
   NumLockWarning,   // keypad editing key while Num Lock is off
+  Paste,            // Shift+Insert: a number from the clipboard into the entry
+  SaveTape,         // Ctrl+Shift+S
+  OpenTape,         // Ctrl+Shift+O
   Swallow,          // handled by doing nothing (e.g. the minus after model 1's Shift)
 };
 

@@ -108,7 +108,9 @@ KeyAction mapExternalKeypad(const KeyStroke& stroke, ExternalKeypad keypad, KeyM
 }  // namespace
 
 bool isWindowShortcut(const KeyStroke& stroke) {
-  return has(stroke.modifiers, Qt::ControlModifier) && mapCtrlKey(stroke.key).command != WindowCommand::None;
+  if (!has(stroke.modifiers, Qt::ControlModifier)) return false;
+  if (has(stroke.modifiers, Qt::ShiftModifier) && (stroke.key == Qt::Key_S || stroke.key == Qt::Key_O)) return true;
+  return mapCtrlKey(stroke.key).command != WindowCommand::None;
 }
 
 KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& state) {
@@ -120,12 +122,17 @@ KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& st
 
   if (has(stroke.modifiers, Qt::ControlModifier)) {
     if (stroke.key == Qt::Key_Delete) return KeyAction::engine({"CTRL+DEL"});
+    if (has(stroke.modifiers, Qt::ShiftModifier) && stroke.key == Qt::Key_S) return KeyAction::window(WindowCommand::SaveTape);
+    if (has(stroke.modifiers, Qt::ShiftModifier) && stroke.key == Qt::Key_O) return KeyAction::window(WindowCommand::OpenTape);
     return mapCtrlKey(stroke.key);
   }
 
   const bool keypadKey = has(stroke.modifiers, Qt::KeypadModifier);
   if (keypadKey && std::find(kKeypadEditingKeys.begin(), kKeypadEditingKeys.end(), stroke.key) != kKeypadEditingKeys.end())
     return KeyAction::window(WindowCommand::NumLockWarning);
+
+  if (stroke.key == Qt::Key_Insert && has(stroke.modifiers, Qt::ShiftModifier))
+    return KeyAction::window(WindowCommand::Paste);
 
   if (keypad != ExternalKeypad::None) {
     KeyAction external = mapExternalKeypad(stroke, keypad, state);

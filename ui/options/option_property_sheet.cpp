@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/app/message_box.h"
 #include "ui/options/calculator_modes_page.h"
 #include "ui/options/displays_page.h"
 #include "ui/options/tax_info_page.h"
@@ -37,6 +38,12 @@ COptionPropertySheet::COptionPropertySheet(const CalculatorOptions& options, con
 int COptionPropertySheet::activePage() const { return tabs_->currentIndex(); }
 
 void COptionPropertySheet::accept() {
+  // "OK" keeps the tax list as shown, as "Apply" would; the sheet stays open when it
+  // cannot be written.
+  if (taxPage_->changed() && !taxPage_->apply()) {
+    showMessage(this, QStringLiteral("The tax list could not be saved."));
+    return;
+  }
   modesPage_->store(options_);
   displaysPage_->store(options_);
   options_.activePage = activePage();

@@ -85,6 +85,7 @@ CTaxInfoPP::CTaxInfoPP(std::filesystem::path settingsFile, QWidget* parent)
   std::vector<core::TaxRecord> records;
   for (const auto& entry : table.entries) records.push_back(entry.record);
   setRecords(records);
+  stored_ = this->records();
 }
 
 void CTaxInfoPP::fillItem(QTreeWidgetItem* item, const core::TaxRecord& record) {
@@ -118,9 +119,14 @@ bool CTaxInfoPP::apply() {
   std::string problem;
   settings::IniFile ini = settings::IniFile::load(settingsFile_, &problem);
   if (!problem.empty()) return false;  // a file too large to read is not written over
-  core::writeTaxTable(ini, records());
-  return ini.save(settingsFile_);
+  const std::vector<core::TaxRecord> shown = records();
+  core::writeTaxTable(ini, shown);
+  if (!ini.save(settingsFile_)) return false;
+  stored_ = shown;
+  return true;
 }
+
+bool CTaxInfoPP::changed() const { return records() != stored_; }
 
 void CTaxInfoPP::addRecord(const core::TaxRecord& record) {
   auto* item = new QTreeWidgetItem(list_);

@@ -1,6 +1,7 @@
 #pragma once
 // Options page "Tax Info": the tax list with its editing buttons. The page reads the
-// table from CalculatorSetting.ini when it opens; "Apply" writes it back.
+// table from CalculatorSetting.ini when it opens; "Apply", and the sheet's "OK" when the
+// list was changed, write it back.
 #include <QWidget>
 #include <filesystem>
 #include <vector>
@@ -21,6 +22,8 @@ class CTaxInfoPP : public QWidget {
   void setRecords(const std::vector<core::TaxRecord>& records);
   // Writes the list as shown; false when the file cannot be written.
   bool apply();
+  // True when the list differs from what the file held when written last.
+  bool changed() const;
 
   void addRecord(const core::TaxRecord& record);
   void replaceRecord(int row, const core::TaxRecord& record);
@@ -38,6 +41,7 @@ class CTaxInfoPP : public QWidget {
 
   std::filesystem::path settingsFile_;
   QTreeWidget* list_;
+  std::vector<core::TaxRecord> stored_;  // the list as read or last written
 };
 
 }  // namespace zentivo::ui

@@ -42,9 +42,12 @@ CTapeWindow::CTapeWindow(QWidget* owner)
 
   tape_->setObjectName(QStringLiteral("tapeField"));
   tape_->setAcceptRichText(false);
-  tape_->setLineWrapMode(QTextEdit::NoWrap);
+  // Long lines wrap: the tape always shows whole lines, never a sideways scroll.
+  tape_->setLineWrapMode(QTextEdit::WidgetWidth);
+  tape_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   tape_->setFrameShape(QFrame::NoFrame);
   tape_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  tape_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Paper roll: warm off-white with a typewriter face; numbers line up on the right.
   tape_->setStyleSheet(QStringLiteral(
       "QTextEdit { background: #fffdf0; color: #202020; font: 13px 'DejaVu Sans Mono';"
@@ -70,20 +73,57 @@ void CTapeWindow::showEngineTape(const QString& engineTapeText) {
     clearTape();
     return;
   }
+  if (tape_->document()->isModified()) keepUserEdits();
   // Only the tail the engine rewrote (its live line) is replaced; the rest is appended.
-  const qsizetype keep = commonPrefixLength(engineTape_, next);
+  qsizetype keep = commonPrefixLength(engineTape_, next);
+  if (keep < mirrorStart_) {
+    // The engine rewrote a line the user's note now follows: show it again below.
+    mirrorStart_ = keep == 0 ? 0 : next.lastIndexOf(QLatin1Char('\n'), keep - 1) + 1;
+    keep = mirrorStart_;
+  }
   QTextCursor cursor(tape_->document());
   cursor.movePosition(QTextCursor::End);
-  const int removeCount = static_cast<int>(std::min<qsizetype>(engineTape_.size() - keep, cursor.position()));
-  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, removeCount);
+  const qsizetype mirrored = cursor.position() - fieldStart_;
+  const qsizetype removeCount = keep < mirrorStart_ ? mirrored : std::min(engineTape_.size() - keep, mirrored);
+  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(std::max<qsizetype>(removeCount, 0)));
   cursor.insertText(next.mid(keep));
   engineTape_ = next;
+  tape_->document()->setModified(false);
   tape_->verticalScrollBar()->setValue(tape_->verticalScrollBar()->maximum());
+}
+
+void CTapeWindow::insertAtTop(const QString& text) {
+  QTextCursor cursor(tape_->document());
+  cursor.movePosition(QTextCursor::Start);
+  cursor.insertText(text);
+  // Taken as an edit above the live line at the next mirror, like a typed note.
+}
+
+void CTapeWindow::keepUserEdits() {
+  const QString field = tape_->toPlainText();
+  const QString liveLine = engineTape_.mid(engineTape_.lastIndexOf(QLatin1Char('\n')) + 1);
+  const bool liveLineIntact =
+      field.endsWith(liveLine) && (field.size() == liveLine.size() || field[field.size() - liveLine.size() - 1] == QLatin1Char('\n'));
+  if (liveLineIntact && !(liveLine.isEmpty() && !field.isEmpty() && !field.endsWith(QLatin1Char('\n')))) {
+    // The edits lie above the engine's live line, which goes on as before.
+    fieldStart_ = static_cast<int>(field.size() - liveLine.size());
+    mirrorStart_ = engineTape_.size() - liveLine.size();
+    return;
+  }
+  // A note typed at the end: it ends its line, and the engine goes on below it.
+  QTextCursor cursor(tape_->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!field.isEmpty() && !field.endsWith(QLatin1Char('\n'))) cursor.insertText(QStringLiteral("\n"));
+  fieldStart_ = cursor.position();
+  mirrorStart_ = engineTape_.size();
 }
 
 void CTapeWindow::clearTape() {
   tape_->clear();
   engineTape_.clear();
+  mirrorStart_ = 0;
+  fieldStart_ = 0;
+  tape_->document()->setModified(false);
 }
 
 QString CTapeWindow::tapeFieldText() const { return tape_->toPlainText(); }

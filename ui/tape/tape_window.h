@@ -1,7 +1,8 @@
 #pragma once
 // The paper tape window docked under the keypad: large display, status line and the
 // tape field. The engine's tape text is mirrored into the field by replacing only the
-// part that changed at its end, so descriptions the user typed above it stay.
+// part that changed at its end, so descriptions the user typed above it stay. A note
+// typed at the end of the field stays on its own line: the engine's next lines go below.
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +18,9 @@ class CTapeWindow : public QWidget {
   explicit CTapeWindow(QWidget* owner);
 
   void showEngineTape(const QString& engineTapeText);
+  // Lines put above everything on the tape (an opened tape file); the calculator goes on
+  // below as before.
+  void insertAtTop(const QString& text);
   void clearTape();
   // What the user sees on the tape, descriptions included (copied and printed).
   QString tapeFieldText() const;
@@ -46,7 +50,14 @@ class CTapeWindow : public QWidget {
   LargeDisplay* largeDisplay_;
   QLabel* status_;
   QTextEdit* tape_;
+  // Keeps what the user typed since the last mirror, so the engine writes only below it.
+  void keepUserEdits();
+
   QString engineTape_;  // the engine's text as last shown, LF line ends
+  // The engine's text from mirrorStart_ on is shown in the field from fieldStart_ on;
+  // what lies before fieldStart_ is the user's to edit.
+  qsizetype mirrorStart_ = 0;
+  int fieldStart_ = 0;
 };
 
 }  // namespace zentivo::ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "testing/case_name.h"
 
 namespace zentivo::ui {
 namespace {
@@ -80,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                 command(WindowCommand::NumLockWarning)},
         KeyCase{"keypad 5 without num lock", Qt::Key_Clear, kPad, ExternalKeypad::None,
                 command(WindowCommand::NumLockWarning)},
+        KeyCase{"ctrl shift S saves the tape", Qt::Key_S, kCtrl | Qt::ShiftModifier, ExternalKeypad::None,
+                command(WindowCommand::SaveTape)},
+        KeyCase{"ctrl shift O opens a tape", Qt::Key_O, kCtrl | Qt::ShiftModifier, ExternalKeypad::None,
+                command(WindowCommand::OpenTape)},
+        KeyCase{"shift insert pastes", Qt::Key_Insert, kShift, ExternalKeypad::None, command(WindowCommand::Paste)},
+        KeyCase{"ctrl V stays the voice toggle", Qt::Key_V, kCtrl, ExternalKeypad::None,
+                command(WindowCommand::ToggleVoice)},
         KeyCase{"cursor keys do nothing without a keypad model", Qt::Key_Up, kNone, ExternalKeypad::None, KeyAction{}},
         KeyCase{"LS-120 enter adds", Qt::Key_Return, kNone, ExternalKeypad::CanonLS120, keys({"ADD"})},
         KeyCase{"LS-120 shift totals", Qt::Key_Shift, kShift, ExternalKeypad::CanonLS120, keys({"EQU"})},
@@ -90,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LS-120 down subtracts from memory", Qt::Key_Down, kNone, ExternalKeypad::CanonLS120, keys({"MS"})},
         KeyCase{"DK 100i arrows are memory keys", Qt::Key_Left, kNone, ExternalKeypad::CanonDK100i, keys({"MR"})},
         KeyCase{"DK 100i enter still totals", Qt::Key_Return, kNone, ExternalKeypad::CanonDK100i, keys({"EQU"})},
-        KeyCase{"DK 100i keypad plus still adds", Qt::Key_Plus, kPad, ExternalKeypad::CanonDK100i, keys({"ADD"})}));
+        KeyCase{"DK 100i keypad plus still adds", Qt::Key_Plus, kPad, ExternalKeypad::CanonDK100i, keys({"ADD"})}),
+    [](const ::testing::TestParamInfo<KeyCase>& testCase) { return zentivo::test_names::caseName(testCase.param.name); });
 
 TEST(KeyMap, CanonShiftSwallowsOneMinus) {
   KeyMapState state;

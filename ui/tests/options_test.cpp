@@ -70,8 +70,8 @@ TEST(OptionsSheet, OkAppliesAndPersistsAcrossARestart) {
   CCalculatorWindow restarted{StartSwitches{}};
   EXPECT_EQ(restarted.engine().settings().percentMode, 4);
   EXPECT_EQ(restarted.engine().settings().precisionCode, 3);
-  // The status bar always starts hidden.
-  EXPECT_FALSE(restarted.tapeWindow()->statusVisible());
+  // The status bar comes back as it was left.
+  EXPECT_TRUE(restarted.tapeWindow()->statusVisible());
 }
 
 TEST(OptionsSheet, OpensOnThePageShownLast) {

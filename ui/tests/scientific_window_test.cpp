@@ -13,6 +13,7 @@
 #include "ui/skin/skin_button.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
+#include "testing/case_name.h"
 
 namespace zentivo::ui {
 namespace {
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScientificCase{"pi", {"PI"}, "3.1415926535897931", " PI = 3.1415926535897931"},
         ScientificCase{"fraction", {"DECIMAL", "7", "5", "FRAC"}, "3/4", "Fraction(0.75) = 3/4"},
         ScientificCase{"X register typed into an expression", {"4", "X", "C", "(", "X", "MUL", "3", ")"}, "12",
-                       "(4*3) = 12. \r\n"}));
+                       "(4*3) = 12. \r\n"}),
+    [](const ::testing::TestParamInfo<ScientificCase>& testCase) { return zentivo::test_names::caseName(testCase.param.name); });
 
 TEST_F(ScientificWindowTest, RegisterMenuStoresAndRecalls) {
   clickAll({"2", "DECIMAL", "5"});

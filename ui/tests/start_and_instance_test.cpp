@@ -9,6 +9,7 @@
 #include "ui/app/single_instance.h"
 #include "ui/app/start_switches.h"
 #include "ui/tests/test_application.h"
+#include "testing/case_name.h"
 
 namespace zentivo::ui {
 namespace {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, StartSwitchesTest,
                                            SwitchCase{{"/H"}, true, true}, SwitchCase{{"h"}, false, false},
                                            SwitchCase{{"-x", "/h"}, true, false},
                                            SwitchCase{{"-hide"}, true, false},
-                                           SwitchCase{{"notes.txt", "-h"}, true, true}));
+                                           SwitchCase{{"notes.txt", "-h"}, true, true}),
+    [](const ::testing::TestParamInfo<SwitchCase>& testCase) { return zentivo::test_names::caseName("arguments " + testCase.param.arguments.join(QLatin1Char(' ')).toStdString()); });
 
 QString uniqueSocketName() { return QStringLiteral("zentivo-test-") + QUuid::createUuid().toString(QUuid::Id128); }
 

@@ -13,6 +13,7 @@ namespace zentivo::ui {
 namespace {
 
 struct StoredCase {
+  const char* name;
   const char* options;  // the "Options" section of profile.ini
   const char* precision;
   core::EngineSettings expected;
@@ -48,11 +49,12 @@ using core::EmulationMode;
 INSTANTIATE_TEST_SUITE_P(
     Profiles, StoredProfile,
     ::testing::Values(
-        StoredCase{"", "0", {EmulationMode::Calculator, 0, 0, true, false, false}},
-        StoredCase{"Emulate=1\r\nPercent=4\r\nNumber=1\r\nAverage=1\r\nRead Back=0\r\n", "3",
+        StoredCase{"NothingStored", "", "0", {EmulationMode::Calculator, 0, 0, true, false, false}},
+        StoredCase{"EveryOption", "Emulate=1\r\nPercent=4\r\nNumber=1\r\nAverage=1\r\nRead Back=0\r\n", "3",
                    {EmulationMode::AddingMachine, 4, 3, false, true, true}},
         // Values beyond the engine's modes are held to the nearest one it knows.
-        StoredCase{"Emulate=7\r\nPercent=-2\r\n", "6", {EmulationMode::Spreadsheet, 0, 6, true, false, false}}));
+        StoredCase{"ValuesOutOfRange", "Emulate=7\r\nPercent=-2\r\n", "6", {EmulationMode::Spreadsheet, 0, 6, true, false, false}}),
+    [](const ::testing::TestParamInfo<StoredCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace zentivo::ui

@@ -16,6 +16,7 @@
 #include "ui/skin/skin_button.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
+#include "testing/case_name.h"
 
 namespace zentivo::ui {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sequence{"cost from sell and margin", {"1", "DECIMAL", "2", "5", "SELL1", "2", "0", "MAR1"}, "1"},
                       Sequence{"price from cost and margin", {"1", "COST2", "2", "0", "MAR2"}, "1.25"},
                       Sequence{"margin from cost and sell", {"1", "COST3", "1", "DECIMAL", "2", "5", "SELL2"}, "20"},
-                      Sequence{"tape cleared", {"4", "ADD", "CLEARTAPE"}, "0."}));
+                      Sequence{"tape cleared", {"4", "ADD", "CLEARTAPE"}, "0."}),
+    [](const ::testing::TestParamInfo<Sequence>& testCase) { return zentivo::test_names::caseName(testCase.param.name); });
 
 struct TypedCase {
   const char* name;
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"backspace", {{Qt::Key_1, kNo}, {Qt::Key_2, kNo}, {Qt::Key_Backspace, kNo}}, "1."},
         TypedCase{"escape clears", {{Qt::Key_1, kNo}, {Qt::Key_2, kNo}, {Qt::Key_Escape, kNo}}, "0."},
         TypedCase{"slash divides", {{Qt::Key_9, kNo}, {Qt::Key_Slash, kNo}, {Qt::Key_3, kNo}, {Qt::Key_Return, kNo}},
-                  "3"}));
+                  "3"}),
+    [](const ::testing::TestParamInfo<TypedCase>& testCase) { return zentivo::test_names::caseName(testCase.param.name); });
 
 TEST_F(WindowTest, DeleteCountsToClearTheTape) {
   type(Qt::Key_5);

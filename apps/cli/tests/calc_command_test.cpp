@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/test_home.h"
+#include "testing/case_name.h"
 
 namespace zentivo::cli {
 namespace {
@@ -103,6 +104,12 @@ TEST(CalcCommandTest, RefusalIsShownOnStandardError) {
   EXPECT_EQ(result.err.rfind("I cannot perform your calculation", 0), 0u);
 }
 
+std::string joinedWords(const Arguments& words) {
+  std::string joined;
+  for (const auto& word : words) joined += word + " ";
+  return joined;
+}
+
 struct UsageCase {
   Arguments args;
   const char* mentions;
@@ -130,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"effective-rate", "--save="}, "needs a file name"},
                       UsageCase{{"loan-amount", "start=31/01/2026"}, "date"},
                       UsageCase{{"loan-payment", "amount=1", "length=1", "--unit", "periods"}, "not available"},
-                      UsageCase{{"effective-rate", "--save", "x.pdf"}, "PDF"}));
+                      UsageCase{{"effective-rate", "--save", "x.pdf"}, "PDF"}),
+    [](const ::testing::TestParamInfo<UsageCase>& testCase) { return zentivo::test_names::caseName(joinedWords(testCase.param.args), testCase.index); });
 
 struct CalculatorRun {
   Arguments args;
@@ -164,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalculatorRun{{"investment-present-value", "future-value=1126.83", "periods=12", "rate=12", "months=1"},
                       "\nThe Initial Investment Required is             1000.00\n"},
         CalculatorRun{{"effective-rate", "rate=10", "--period", "MONTHLY"}, "10.4713"},
-        CalculatorRun{{"missing-variable", "--find", "interest"}, "\nInterest Rate(%):              8.0000\n"}));
+        CalculatorRun{{"missing-variable", "--find", "interest"}, "\nInterest Rate(%):              8.0000\n"}),
+    [](const ::testing::TestParamInfo<CalculatorRun>& testCase) { return zentivo::test_names::caseName(testCase.param.args.front(), testCase.index); });
 
 TEST(CalcCommandTest, SaveWritesTheFileAsTheDialogDoes) {
   const auto base = testHome() / "cli-report";

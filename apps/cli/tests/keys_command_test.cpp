@@ -242,3 +242,71 @@ TEST(KeysCommand, OptionsComeFromTheSuiteDirectoryUnlessGiven) {
 
 }  // namespace
 }  // namespace zentivo::cli
+
+namespace zentivo::cli {
+namespace {
+
+// The sequences a new user tried; each names a text the tape (or the display) must show
+// and one it must not.
+struct NewUserRun {
+  const char* name;
+  Arguments args;
+  std::string shows;
+  std::string neverShows;
+};
+
+class NewUserKeys : public ::testing::TestWithParam<NewUserRun> {};
+
+TEST_P(NewUserKeys, PrintWhatTheKeysMean) {
+  const auto result = runKeys(GetParam().args);
+  EXPECT_EQ(result.status, 0);
+  const std::string all = result.out + result.err;
+  EXPECT_NE(all.find(GetParam().shows), std::string::npos) << all;
+  EXPECT_EQ(all.find(GetParam().neverShows), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issues, NewUserKeys,
+    ::testing::Values(
+        NewUserRun{"MemoryPlusEndsTheEntry", {"50", "M+", "20", "M+", "MR"}, "display: 70\n", "5,070"},
+        NewUserRun{"AddingMachineCountsTheNumbers",
+                   {"--mode", "adding", "--numbering", "--average", "200", "+", "5", "+", "="},
+                   "count=2", "#3"},
+        NewUserRun{"ClearKeepsARegisterLine", {"7", "REG:A", "C"}, " A = 7\nClear", "message"},
+        NewUserRun{"SellPairKeepsThePlusLine", {"5", "+", "3", "SELL1", "20", "MAR1"}, "+  3.\n", "\n3.\n"},
+        NewUserRun{"CostPairAfterAResultPrintsNoExtraLine", {"5", "=", "COST2", "20", "MAR2"},
+                   "\n\nCost Price is 5, Margin(%) is:  20.\n", "\n5\n"},
+        NewUserRun{"ClearEntryIsNumbered", {"--numbering", "5", "CE"}, "#1                   0.", "\n0\n"},
+        NewUserRun{"PercentModeOneKeepsTheMark", {"--mode", "adding", "--percent", "1", "100", "-", "5", "%", "="},
+                   "-  0.05\n", "\n0.05\n"},
+        NewUserRun{"InfiniteResultIsRefused", {"100", "COST2", "100", "MAR2"},
+                   "message: The result is too large or not a number!", "inf"}),
+    [](const ::testing::TestParamInfo<NewUserRun>& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace zentivo::cli
+
+namespace zentivo::cli {
+namespace {
+
+TEST(KeysCommand, TapeOutWritesTheTapeAsSaveTapeDoes) {
+  ASSERT_TRUE(settings::ensureSuiteDirectory());
+  const auto path = settings::suiteFile("keys-tape.txt");
+  std::filesystem::remove(path);
+  const auto result = runKeys({"--tape-out", path.string(), "12", "+", "3", "="});
+  EXPECT_EQ(result.status, 0);
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str(), "12.\r\n+  3.\r\n" + std::string(28, '-') + "\r\nRunning SubTotal  15\r\n");
+}
+
+TEST(KeysCommand, TapeOutThatCannotBeWrittenFails) {
+  const auto result = runKeys({"--tape-out", "/nonexistent-folder/tape.txt", "1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot be saved"), std::string::npos) << result.err;
+  EXPECT_EQ(runKeys({"1", "--tape-out"}).status, kUsageError);
+}
+
+}  // namespace
+}  // namespace zentivo::cli

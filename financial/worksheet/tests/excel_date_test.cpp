@@ -1,6 +1,7 @@
 #include "financial/worksheet/excel_date.h"
 
 #include <gtest/gtest.h>
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SerialCase{"2026-01-31 06:00:00", 46053.25},
                       SerialCase{"2026-02-29", std::nullopt}, SerialCase{"1899-12-31", std::nullopt},
                       SerialCase{"24:00:00", std::nullopt}, SerialCase{"2026-1-31", std::nullopt},
-                      SerialCase{"2026-01-3x", std::nullopt}, SerialCase{"", std::nullopt}));
+                      SerialCase{"2026-01-3x", std::nullopt}, SerialCase{"", std::nullopt}),
+    [](const ::testing::TestParamInfo<SerialCase>& testCase) { return zentivo::test_names::caseName(testCase.param.text, testCase.index); });
 
 }  // namespace
 }  // namespace zentivo::financial

@@ -1,6 +1,7 @@
 #include "financial/worksheet/row_string.h"
 
 #include <gtest/gtest.h>
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a;;b", ";", {"a", "", "b"}},
                       SplitCase{R"("half,quoted)", ",", {"\"half", "quoted"}},
                       SplitCase{R"("x" "y")", "", {"x\" \"y"}},
-                      SplitCase{R"("it's","say "hi"")", ",", {"it's", "say \"hi\""}}));
+                      SplitCase{R"("it's","say "hi"")", ",", {"it's", "say \"hi\""}}),
+    [](const ::testing::TestParamInfo<SplitCase>& testCase) { return zentivo::test_names::caseName(testCase.param.text, testCase.index); });
 
 TEST(RowString, JoinQuotesEachCellAndSeparatesThem) {
   EXPECT_EQ(join_row_string({"a", "", "c"}, ",;.?"), R"("a",;.?"",;.?"c")");

@@ -1,6 +1,7 @@
 #include "financial/worksheet/unicode_text.h"
 
 #include <gtest/gtest.h>
+#include "testing/case_name.h"
 
 namespace zentivo::financial {
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Truncate,
                                            TruncateCase{"éé", 1, "é"},
                                            // A character outside the basic plane takes two units.
                                            TruncateCase{"a😀", 2, "a"},
-                                           TruncateCase{"a😀", 3, "a😀"}));
+                                           TruncateCase{"a😀", 3, "a😀"}),
+    [](const ::testing::TestParamInfo<TruncateCase>& testCase) { return zentivo::test_names::caseName(testCase.param.text.substr(0, 8) + " to " + std::to_string(testCase.param.units), testCase.index); });
 
 }  // namespace
 }  // namespace zentivo::financial
