@@ -19,9 +19,10 @@
 #include "financial/calculator_inputs.h"
 #include "financial/report_save.h"
 #include "financial/report_text.h"
-#include "ui/financial/fixed_pitch_font.h"
 #include "financial/text_number.h"
+#include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/list_field_editor.h"
+#include "ui/financial/report_format_buttons.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/schedule_dialog.h"
@@ -34,19 +35,6 @@ namespace domain = zentivo::financial;
 using domain::ReportFormat;
 
 constexpr const char* kDateFormat = "yyyy/MM/dd";
-
-// The hidden file-format radio group of every calculator, all four enabled.
-struct FormatButton {
-  const char* caption;
-  const char* objectName;
-  ReportFormat format;
-};
-constexpr FormatButton kFormatButtons[] = {
-    {"Text .txt", "format-txt", ReportFormat::Text},
-    {"Excel .xls", "format-xls", ReportFormat::Excel},
-    {"PDF .pdf", "format-pdf", ReportFormat::Pdf},
-    {"Web .html", "format-html", ReportFormat::Html},
-};
 
 domain::CalendarDate today() {
   const QDate date = QDate::currentDate();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "financial/report_files.h"
+#include "ui/financial/report_format_buttons.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 
@@ -16,18 +17,7 @@ namespace zentivo::ui::tools {
 namespace {
 
 using zentivo::financial::ReportFormat;
-
-struct FormatButton {
-  const char* caption;
-  const char* objectName;
-  ReportFormat format;
-};
-constexpr FormatButton kFormatButtons[] = {
-    {"Text .txt", "format-txt", ReportFormat::Text},
-    {"Excel .xls", "format-xls", ReportFormat::Excel},
-    {"PDF .pdf", "format-pdf", ReportFormat::Pdf},
-    {"Web .html", "format-html", ReportFormat::Html},
-};
+using zentivo::ui::financial::kFormatButtons;
 
 QPushButton* actionButton(QWidget* parent, const char* caption, const char* objectName) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
