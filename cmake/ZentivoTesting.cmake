@@ -11,7 +11,8 @@ function(zentivo_test name)
   zentivo_warnings(${name})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home})
-  gtest_discover_tests(${name}
+  # Case names say what they check; the raw bytes of a parameter would only clutter them.
+  gtest_discover_tests(${name} NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "ZENTIVO_HOME=${home}"
     DISCOVERY_TIMEOUT 60)
   add_test(NAME ${name}.readable_case_names

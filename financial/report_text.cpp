@@ -39,6 +39,7 @@ std::vector<std::string> resultLines(const CalculatorDescription& calculator, co
       if (field < calculator.fields.size()) label = calculator.fields[field].label;
       text = filled;
     }
+    if (text.empty()) continue;  // a result the calculation left empty (an unchecked box)
     while (!label.empty() && label.back() == ' ') label.pop_back();
     lines.push_back(label.empty() ? text : label + " " + text);
   }

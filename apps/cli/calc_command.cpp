@@ -164,8 +164,9 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
   const auto shownTexts = fin::withFilledFields(texts, calculation);
   const fin::ReportSource source{record, shownTexts};
   // What the dialog shows after Calculate, then the report.
-  for (const auto& line : fin::resultLines(calculator, calculation)) out << line << '\n';
-  out << '\n';
+  const auto results = fin::resultLines(calculator, calculation);
+  for (const auto& line : results) out << line << '\n';
+  if (!results.empty()) out << '\n';
   out << fin::saveReportText(calculator, source, fin::kPrintLineEnd);
 
   if (!request.savePath) return 0;

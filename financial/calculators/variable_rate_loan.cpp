@@ -50,6 +50,8 @@ CalculatorDescription variableRateLoanCalculator() {
   calculator.fields = {amountField("balance", "Loan's current unpaid balance:"),
                        rateField("rate", "New annual interest rate of this loan:"), countField("length", "Loan Length:")};
   calculator.choiceGroups = loan.choiceGroups;
+  // The payment depends on the frequency and the length unit, so the report names both.
+  for (auto& group : calculator.choiceGroups) group.inReport = true;
   calculator.afterChoiceChange = loan.afterChoiceChange;
   calculator.optionEnabled = loan.optionEnabled;
   calculator.results = {resultField("payment", "The calculated payment is:", "%.2f", "%s%f%4s")};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/calculator_runner.h"
+#include "tools/tool_calculators.h"
 
 namespace zentivo::financial {
 namespace {
@@ -221,7 +222,11 @@ TEST(FinancialTwoTest, EveryEntryComputesOnInitialAndEmptyFields) {
     for (const auto& entry : category.entries) {
       if (entry.calculatorId.empty()) continue;
       const auto calculator = findCalculator(entry.calculatorId);
-      ASSERT_TRUE(calculator) << entry.calculatorId;
+      if (!calculator) {
+        // "Other Calculators" open the other pages' calculators, tested with them.
+        EXPECT_TRUE(tools::findToolCalculator(entry.calculatorId)) << entry.calculatorId;
+        continue;
+      }
       const auto initial = runCalculator(entry.calculatorId, {});
       if (!initial.refused()) {
         EXPECT_EQ(initial.calculation().shown.size(), calculator->results.size()) << entry.calculatorId;
@@ -252,8 +257,9 @@ TEST(FinancialTwoTest, ExtremeFieldValuesNeverHangOrCrash) {
   const char* extremes[] = {"-1", "1e308", "-1e308", "2147483647", "-2147483648", "0.000001"};
   for (const auto& category : financialTwoCategories()) {
     for (const auto& entry : category.entries) {
-      if (entry.calculatorId.empty()) continue;
-      const auto calculator = *findCalculator(entry.calculatorId);
+      const auto found = findCalculator(entry.calculatorId);
+      if (!found) continue;  // the other pages' calculators, tested with them
+      const auto& calculator = *found;
       for (const auto& field : calculator.fields) {
         if (field.kind == FieldKind::Date) continue;
         for (const char* value : extremes) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "financial/tests/calculator_runner.h"
 #include "financial/tests/test_home.h"
@@ -69,7 +70,8 @@ bool hasSsconvert() { return std::system("command -v ssconvert >/dev/null 2>&1")
 
 // Gnumeric's values of every formula, one per case, in order.
 std::vector<double> spreadsheetValues() {
-  const auto folder = testing::testHome() / "spreadsheet-peer";
+  // CTest runs each case in its own process, several at once: one folder per process.
+  const auto folder = testing::testHome() / ("spreadsheet-peer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const auto input = folder / "formulas.csv";
   const auto output = folder / "values.csv";

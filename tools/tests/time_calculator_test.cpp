@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tools/time_calculator.h"
@@ -55,6 +57,7 @@ TEST(ElapsedOutput, PlainLinesAroundTheBoldRedResult) {
 }
 
 struct DecimalCase {
+  const char* name;
   double hours;
   StandardTime expected;
 };
@@ -67,10 +70,14 @@ TEST_P(DecimalToStandard, RoundsToTheNearestSecondBeforeSplitting) {
 
 // 2.3 hours used to come out as 2 h 17 min 59 s (a binary fraction truncated).
 INSTANTIATE_TEST_SUITE_P(Values, DecimalToStandard,
-                         testing::Values(DecimalCase{1.5, {0, 1, 30, 0}}, DecimalCase{2.3, {0, 2, 18, 0}},
-                                         DecimalCase{26.5, {1, 2, 30, 0}}, DecimalCase{0.1, {0, 0, 6, 0}},
-                                         DecimalCase{-1.5, {0, -1, -30, 0}}, DecimalCase{49.9997, {2, 1, 59, 59}},
-                                         DecimalCase{1.0 / 3600 * 0.4, {0, 0, 0, 0}}));
+                         testing::Values(DecimalCase{"OneAndAHalfHours", 1.5, {0, 1, 30, 0}},
+                                         DecimalCase{"TwoPointThreeHours", 2.3, {0, 2, 18, 0}},
+                                         DecimalCase{"MoreThanADay", 26.5, {1, 2, 30, 0}},
+                                         DecimalCase{"SixMinutes", 0.1, {0, 0, 6, 0}},
+                                         DecimalCase{"Negative", -1.5, {0, -1, -30, 0}},
+                                         DecimalCase{"JustBelowFiftyHours", 49.9997, {2, 1, 59, 59}},
+                                         DecimalCase{"UnderHalfASecond", 1.0 / 3600 * 0.4, {0, 0, 0, 0}}),
+                         [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 TEST(StandardToDecimal, OneDayTwoHoursThirtyMinutesIs26Point5Hours) {
   const auto conversion = convertTime(TimeDirection::ToDecimal, 0, {1, 2, 30, 0});

@@ -2,6 +2,7 @@
 // Gnumeric's AVERAGE, STDEV, STDEVP, VAR, SLOPE, INTERCEPT and CORREL, all
 // cases in one sheet recalculated by ssconvert.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -39,8 +40,9 @@ constexpr const char* kFunctions[] = {"AVERAGE", "STDEV", "STDEVP", "VAR", "SLOP
 
 std::filesystem::path workFolder() {
   const char* home = std::getenv("ZENTIVO_HOME");
-  const auto folder =
-      std::filesystem::path(home != nullptr ? home : std::filesystem::temp_directory_path().string()) / "gnumeric-peer";
+  // CTest runs the cases as parallel processes: one folder per process.
+  const auto base = std::filesystem::path(home != nullptr ? home : std::filesystem::temp_directory_path().string());
+  const auto folder = base / ("gnumeric-peer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return folder;
 }
