@@ -78,6 +78,7 @@ void Tape::cutAfterLastLineFeed() {
 }
 
 void Tape::replaceLiveLine(const LiveLine& line, const TapeContext& context) {
+  ++revision_;
   const bool percentLine = line.mark == PendingOp::Percent;
   if (percentLine && options_.percentMode == 4) {
     text_ += '%';
@@ -99,6 +100,7 @@ void Tape::replaceLiveLine(const LiveLine& line, const TapeContext& context) {
 }
 
 void Tape::commitLine(const CommittedLine& line, const TapeContext& context) {
+  ++revision_;
   const bool resultFields = line.print && !context.afterPercent && !isSavedPriceOrTax(context.pending);
   text_ += kLineBreak;
   text_ += line.label;
@@ -127,6 +129,7 @@ void Tape::printLabelledLine(std::string_view label, std::string_view value, con
 }
 
 void Tape::commitSeparator() {
+  ++revision_;
   std::size_t width = std::to_string(itemCounter_).size() + kSeparatorBase;
   if (widthInCharacters_ > 0) width = std::min(width, static_cast<std::size_t>(widthInCharacters_));
   // The row goes on the live line when that is still empty.
@@ -135,18 +138,27 @@ void Tape::commitSeparator() {
 }
 
 void Tape::breakLiveLine() {
+  ++revision_;
   if (!liveLine().empty()) text_ += kLineBreak;
 }
 
-void Tape::lineBreak() { text_ += kLineBreak; }
+void Tape::lineBreak() {
+  ++revision_;
+  text_ += kLineBreak;
+}
 
-void Tape::clearLiveLine() { cutAfterLastLineFeed(); }
+void Tape::clearLiveLine() {
+  ++revision_;
+  cutAfterLastLineFeed();
+}
 
 void Tape::removeTrailingLineBreak() {
+  ++revision_;
   if (text_.ends_with(kLineBreak)) text_.resize(text_.size() - kLineBreak.size());
 }
 
 void Tape::clear() {
+  ++revision_;
   text_.clear();
   longLineCounter_ = 1;
   restartItemCounter(1);

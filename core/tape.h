@@ -2,6 +2,7 @@
 // The paper tape: one text with CRLF lines whose last line is the live line (the number
 // being typed). The engine writes it through replaceLiveLine, commitLine and the
 // separator; the user's own edits are never read back.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,12 +64,22 @@ class Tape {
   void lineBreak();
   void clearLiveLine();
   void removeTrailingLineBreak();
-  void appendText(std::string_view text) { text_ += text; }
+  void appendText(std::string_view text) {
+    text_ += text;
+    ++revision_;
+  }
+  // Adds to the end of the live line; the caller knows the line ends with what it wrote.
+  void appendToLiveLine(std::string_view text) { appendText(text); }
   // The user's own edits (notes, changed numbers); nothing is read back from them.
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) {
+    text_ = std::move(text);
+    ++revision_;
+  }
   void clear();
 
   const std::string& text() const { return text_; }
+  // Changes with every change of the text, so a writer can tell its last line is still there.
+  std::uint64_t revision() const { return revision_; }
   std::string_view liveLine() const;
   // What the copy-all key puts on the clipboard.
   std::string copyAll() const { return text_; }
@@ -90,6 +101,7 @@ class Tape {
   int itemCounter_ = 1;
   int longLineCounter_ = 1;
   bool hasPrintedItems_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace zentivo::core

@@ -53,7 +53,7 @@ void RegisterEngine::replaceSettings(const RegisterSettings& settings) { setting
 void RegisterEngine::setClock(const std::tm& time) { clock_ = time; }
 
 std::int64_t RegisterEngine::saleSubtotal() const {
-  return std::accumulate(sale_.amounts.begin(), sale_.amounts.end(), std::int64_t{0});
+  return sale_.amounts.sum();
 }
 
 template <typename Work>

@@ -49,15 +49,37 @@ struct LastItem {
   TaxAmounts taxes{};   // what the registration added to the sale tax, so a void takes back exactly that
 };
 
+// The registered amounts of a sale as their count, sum and last entry: every key press
+// copies the sale to undo a refused key, and this copy costs the same however long the sale.
+class SaleAmounts {
+ public:
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  Money back() const { return last_; }
+  std::int64_t sum() const { return sum_; }
+  void push_back(Money amount) {
+    ++count_;
+    sum_ += amount;
+    last_ = amount;
+  }
+  void clear() { *this = {}; }
+
+  bool operator==(const SaleAmounts&) const = default;
+
+ private:
+  std::size_t count_ = 0;
+  std::int64_t sum_ = 0;
+  Money last_ = 0;
+};
+
 struct SaleState {
   Money entry = 0;
   KeyCode lastKey = KeyCode::None;
   KeyCode prevKey = KeyCode::None;
   KeyCode prevKey2 = KeyCode::None;
   // One entry per registration, negative for voids, refunds, reductions and discounts.
-  // A quantity line is held as one entry of quantity x unit price: only the sum and
-  // whether the list is empty are ever read, and a large quantity stays cheap.
-  std::vector<Money> amounts;
+  // A quantity line is one entry of quantity x unit price.
+  SaleAmounts amounts;
   TaxAmounts tax{};
   Money balanceDue = 0;  // non-zero once a partial tender has been taken
   Money saleTotal = 0;   // due including tax, fixed at the first tender

@@ -1,5 +1,7 @@
 #include "register/settings_file.h"
 
+#include "settings/atomic_file.h"
+
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@ constexpr std::size_t kTotalsFieldCount = kTotalsBlockSize / kFieldSize;  // 139
 // The totals slot of PLU 0 can never be sold; it keeps PLU 99's sales count, for which
 // the layout has no slot of its own.
 constexpr std::size_t kPlu99SalesIndex = 40;
+constexpr std::size_t kDepartmentOneCountIndex = 9;
 
 // The settings fields in file order from offset 0.
 template <typename Settings>
@@ -99,6 +102,11 @@ std::vector<std::uint8_t> encodeTotalsBlock(const TotalsRecord& totals) {
   return bytes;
 }
 
+bool totalsBlockDamaged(std::span<const std::uint8_t> bytes) {
+  const auto count = getInt32(bytes, kTotalsOffset + kDepartmentOneCountIndex * kFieldSize);
+  return count && (*count < 0 || *count > kMostDepartmentOneCount);
+}
+
 RegisterFileContents decodeRegisterFile(std::span<const std::uint8_t> bytes) {
   RegisterFileContents contents;
   std::size_t offset = 0;
@@ -106,25 +114,49 @@ RegisterFileContents decodeRegisterFile(std::span<const std::uint8_t> bytes) {
     if (const auto value = getInt32(bytes, offset)) *field = *value;
     offset += kFieldSize;
   }
-  const auto fields = totalsFields(contents.totals);
-  for (std::size_t index = 0; index < fields.size(); ++index) {
-    const auto value = getInt32(bytes, kTotalsOffset + index * kFieldSize);
-    if (fields[index] && value) *fields[index] = *value;
+  if (!totalsBlockDamaged(bytes)) {
+    const auto fields = totalsFields(contents.totals);
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+      const auto value = getInt32(bytes, kTotalsOffset + index * kFieldSize);
+      if (fields[index] && value) *fields[index] = *value;
+    }
   }
-  const std::int32_t departmentOneCount = contents.totals.departments[0].count;
-  if (departmentOneCount < 0 || departmentOneCount > kMostDepartmentOneCount) contents.totals = TotalsRecord{};
   contents.showShortcuts = bytes.size() > kFlagOffset && bytes[kFlagOffset] != 0;
   return contents;
 }
 
 std::string couldNotOpenMessage(int errorNumber) { return "Couldn't open file: " + std::to_string(errorNumber); }
 
+std::filesystem::path damagedCopyPath(const std::filesystem::path& path) {
+  std::filesystem::path copy = path;
+  copy += ".damaged";
+  return copy;
+}
+
 LoadedRegisterFile readRegisterFile(const std::filesystem::path& path) {
   std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    return {RegisterFileContents{}, path.string() + " is a folder, not a register settings file", {}, false};
+  }
   if (!std::filesystem::exists(path, error)) return {};
   const auto bytes = readLayoutBytes(path);
-  if (!bytes) return {RegisterFileContents{}, lastErrorMessage()};
-  return {decodeRegisterFile(*bytes), std::nullopt};
+  if (!bytes) return {RegisterFileContents{}, lastErrorMessage(), {}, false};
+  LoadedRegisterFile loaded{decodeRegisterFile(*bytes), std::nullopt, std::nullopt, totalsBlockDamaged(*bytes)};
+  if (loaded.totalsDamaged) {
+    loaded.warning = "The totals in " + path.string() + " are damaged; they start again from zero.";
+  }
+  return loaded;
+}
+
+std::optional<std::string> keepDamagedCopy(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return lastErrorMessage();
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  int errorNumber = 0;
+  if (!zentivo::settings::writeFileAtomically(damagedCopyPath(path), bytes, nullptr, &errorNumber)) {
+    return couldNotOpenMessage(errorNumber);
+  }
+  return std::nullopt;
 }
 
 LoadedRegisterFile loadAtStart(const std::filesystem::path& path) {
@@ -132,43 +164,61 @@ LoadedRegisterFile loadAtStart(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path, error)) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream created(path, std::ios::binary);
-    if (!created) return {RegisterFileContents{}, lastErrorMessage()};
+    if (!created) return {RegisterFileContents{}, lastErrorMessage(), {}, false};
     return {};
   }
-  return readRegisterFile(path);
+  LoadedRegisterFile loaded = readRegisterFile(path);
+  if (loaded.totalsDamaged && !loaded.error) {
+    if (const auto copyError = keepDamagedCopy(path)) {
+      loaded.error = "The totals in " + path.string() + " are damaged and no copy could be kept (" + *copyError +
+                     "); the file is left as it is.";
+      loaded.warning.reset();
+    } else {
+      loaded.warning = "The totals in " + path.string() + " were damaged and start again from zero; the file is kept as " +
+                       damagedCopyPath(path).string() + ".";
+    }
+  }
+  return loaded;
 }
+
+namespace {
+
+std::optional<std::string> replaceFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  int errorNumber = 0;
+  const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!zentivo::settings::writeFileAtomically(path, view, nullptr, &errorNumber)) {
+    return couldNotOpenMessage(errorNumber);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> saveAtExit(const std::filesystem::path& path, const TotalsRecord& totals,
                                       bool showShortcuts) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size < kSettingsBlockSize) return std::nullopt;
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  if (!file) return lastErrorMessage();
+  if (std::filesystem::is_directory(path, error)) return path.string() + " is a folder, not a register settings file";
+  const auto existing = std::filesystem::exists(path, error) ? readLayoutBytes(path)
+                                                             : std::optional<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{});
+  if (!existing) return lastErrorMessage();
+  if (existing->size() < kSettingsBlockSize) {
+    if (totals == TotalsRecord{}) return std::nullopt;
+    return "The sales were not recorded: " + path.string() + " holds no register settings yet (" +
+           std::to_string(existing->size()) + " bytes); save the settings first.";
+  }
+  std::vector<std::uint8_t> bytes(existing->begin(), existing->begin() + kSettingsBlockSize);
   const auto totalsBytes = encodeTotalsBlock(totals);
-  const char flag = showShortcuts ? 1 : 0;
-  file.seekp(static_cast<std::streamoff>(kTotalsOffset));
-  file.write(reinterpret_cast<const char*>(totalsBytes.data()), static_cast<std::streamsize>(totalsBytes.size()));
-  file.seekp(static_cast<std::streamoff>(kFlagOffset));
-  file.write(&flag, 1);
-  file.flush();
-  if (!file) return lastErrorMessage();
-  return std::nullopt;
+  bytes.insert(bytes.end(), totalsBytes.begin(), totalsBytes.end());
+  bytes.push_back(showShortcuts ? 1 : 0);
+  return replaceFile(path, bytes);
 }
 
 std::optional<std::string> writeSettingsFile(const std::filesystem::path& path, const RegisterSettings& settings,
                                              const TotalsRecord& totals) {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return lastErrorMessage();
   auto bytes = encodeSettingsBlock(settings);
   const auto totalsBytes = encodeTotalsBlock(totals);
   bytes.insert(bytes.end(), totalsBytes.begin(), totalsBytes.end());
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.flush();
-  if (!file) return lastErrorMessage();
-  return std::nullopt;
+  return replaceFile(path, bytes);
 }
 
 }  // namespace tolvarin

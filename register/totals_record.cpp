@@ -30,7 +30,12 @@ void TotalsRecord::post(int department, std::int64_t amount, PostingKind which, 
   if (which != PostingKind::DepartmentSale) {
     addTo(kind(which), amount, count);
   } else if (department >= 1 && department <= kDepartmentCount) {
-    addTo(departments[static_cast<std::size_t>(department - 1)], amount, count);
+    CountedAmount& pair = departments[static_cast<std::size_t>(department - 1)];
+    if (department == 1) {
+      const std::int64_t newCount = pair.count + count;
+      if (newCount < 0 || newCount > kMostDepartmentOneCount) throw AmountOverflow{};
+    }
+    addTo(pair, amount, count);
   }
 }
 

@@ -148,7 +148,22 @@ void ScientificKeypad::typeText(std::string_view text) {
   showExpressionOnTape();
 }
 
-void ScientificKeypad::showExpressionOnTape() { writeTapeLine(expression_.text()); }
+void ScientificKeypad::showExpressionOnTape() {
+  core::Tape& tape = engine_.tape();
+  const std::string& text = expression_.text();
+  // While the live line still holds the text shown last and keys only added to it, the
+  // tail is enough: a long expression then costs linear time, not quadratic.
+  const bool tailOnly = tape.revision() == shownRevision_ && expression_.unchangedSinceShown() == shownLength_ &&
+                        shownLength_ <= text.size();
+  if (tailOnly) {
+    tape.appendToLiveLine(std::string_view(text).substr(shownLength_));
+  } else {
+    writeTapeLine(text);
+  }
+  expression_.markShown();
+  shownLength_ = text.size();
+  shownRevision_ = tape.revision();
+}
 
 // --- Shared steps -------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 // engine's own keys first (formula capture, typing mode, F-E on equals) through the
 // engine's key interceptor, so the window and the command line keep pressing the engine.
 // The engine must outlive the keypad, which removes its interceptor when destroyed.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +101,9 @@ class ScientificKeypad {
   parser::CExprParser parser_;
   parser::AngleMode angleMode_ = parser::AngleMode::Degrees;
   TypedExpression expression_;
+  // What showExpressionOnTape last put on the live line: its length and the tape's revision.
+  std::size_t shownLength_ = 0;
+  std::uint64_t shownRevision_ = std::numeric_limits<std::uint64_t>::max();
   Registers registers_;
   bool exponentDisplay_ = false;
   RandomRange randomRange_ = RandomRange::Decimal;

@@ -29,6 +29,7 @@ std::string fixedResultText(double value) {
 
 void TypedExpression::openParenthesis(PendingOp pending) {
   if (!typing()) {
+    keepAtMost(0);
     switch (pending) {
       case PendingOp::Add: text_ = "+ "; break;
       case PendingOp::Subtract: text_ = "- "; break;
@@ -50,12 +51,12 @@ void TypedExpression::openLevel(std::string_view text, std::string_view closingT
 void TypedExpression::append(std::string_view text) { text_ += text; }
 
 void TypedExpression::flipSign() {
-  if (text_.ends_with('-'))
-    text_.back() = '+';
-  else if (text_.ends_with('+'))
-    text_.back() = '-';
-  else
+  if (text_.ends_with('-') || text_.ends_with('+')) {
+    keepAtMost(text_.size() - 1);
+    text_.back() = text_.back() == '-' ? '+' : '-';
+  } else {
     text_ += '-';
+  }
 }
 
 bool TypedExpression::closeLevel() {
@@ -74,6 +75,7 @@ void TypedExpression::closeInnerLevels() {
 }
 
 void TypedExpression::clear() {
+  keepAtMost(0);
   text_.clear();
   closingTexts_.clear();
 }

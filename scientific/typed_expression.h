@@ -1,6 +1,7 @@
 #pragma once
 // An expression typed on the scientific keypad between "(" and its closing ")": the text
 // collected so far and the levels still open. Evaluation goes to the window's parser.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,16 @@ class TypedExpression {
   // Abandons the expression (C, CE), or ends it after its result went to the tape.
   void clear();
 
+  // How much of the text is unchanged since markShown(): all of it, when keys only added
+  // to the end, so the tape needs only the new tail.
+  std::size_t unchangedSinceShown() const { return unchangedSinceShown_; }
+  void markShown() { unchangedSinceShown_ = text_.size(); }
+
  private:
+  void keepAtMost(std::size_t length) { unchangedSinceShown_ = std::min(unchangedSinceShown_, length); }
+
   std::string text_;
+  std::size_t unchangedSinceShown_ = 0;
   std::vector<std::string> closingTexts_;  // one per open level, innermost last
 };
 

@@ -30,7 +30,9 @@ void writeCalculatorSettings(IniFile& ini, const CalculatorSettings& settings) {
 CalculatorSettings loadCalculatorSettings() { return readCalculatorSettings(IniFile::load(calculatorSettingPath())); }
 
 bool saveCalculatorSettings(const CalculatorSettings& settings) {
-  IniFile ini = IniFile::load(calculatorSettingPath());
+  std::string problem;
+  IniFile ini = IniFile::load(calculatorSettingPath(), &problem);
+  if (!problem.empty()) return false;  // a file too large to read is not written over
   writeCalculatorSettings(ini, settings);
   return ini.save(calculatorSettingPath());
 }

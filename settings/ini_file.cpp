@@ -1,10 +1,11 @@
 #include "settings/ini_file.h"
 
+#include "settings/atomic_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace zentivo::settings {
@@ -15,12 +16,6 @@ std::string_view trim(std::string_view s) {
   while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace
@@ -55,24 +50,94 @@ IniFile IniFile::parse(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view raw = text.substr(start, end - start);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // An unterminated last line loses every trailing '\r', so a rewrite reads back the same.
+    if (end == text.size())
+      while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     ini.lines_.push_back(makeLine(std::string(raw)));
     start = end + 1;
   }
   return ini;
 }
 
-IniFile IniFile::load(const std::filesystem::path& path) {
+std::string iniFileTooLargeMessage(const std::filesystem::path& path) {
+  return path.string() + " is larger than 1 MiB and is not read; its defaults are used.";
+}
+
+std::optional<std::string> iniFileSizeProblem(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size <= kMostIniFileBytes) return std::nullopt;
+  return iniFileTooLargeMessage(path);
+}
+
+IniFile IniFile::load(const std::filesystem::path& path, std::string* problem) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return parse(buffer.str());
+  // One byte past the cap tells a file at the cap from a larger one (or an endless one).
+  std::string bytes(static_cast<std::size_t>(kMostIniFileBytes) + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > kMostIniFileBytes) {
+    if (problem) *problem = iniFileTooLargeMessage(path);
+    return {};
+  }
+  return parse(bytes);
+}
+
+std::string IniFile::lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Names never hold a line break, so it cannot join two names into a third.
+std::string IniFile::keyIndexName(std::string_view section, std::string_view key) {
+  return lowered(section) + '\n' + lowered(key);
+}
+
+void IniFile::buildIndex() const {
+  if (indexed_) return;
+  headers_.clear();
+  keys_.clear();
+  std::string section;
+  bool firstOfItsName = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.isHeader) {
+      section = line.section;
+      firstOfItsName = headers_.emplace(lowered(section), i).second;
+    } else if (line.isKey && firstOfItsName) {
+      keys_.emplace(keyIndexName(section, line.key), i);
+    }
+  }
+  indexed_ = true;
+}
+
+void IniFile::insertLine(std::size_t at, Line line) {
+  // Appending moves no line, so the index can take the new line in.
+  if (at == lines_.size() && indexed_) {
+    if (line.isHeader) {
+      headers_.emplace(lowered(line.section), at);
+    } else if (line.isKey) {
+      std::size_t header = at;
+      while (header > 0 && !lines_[header - 1].isHeader) --header;
+      if (header > 0) {
+        const std::string& section = lines_[header - 1].section;
+        const auto first = headers_.find(lowered(section));
+        if (first != headers_.end() && first->second == header - 1) keys_.emplace(keyIndexName(section, line.key), at);
+      }
+    }
+  } else {
+    indexed_ = false;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 std::optional<std::size_t> IniFile::findHeader(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].isHeader && equalsIgnoreCase(lines_[i].section, section)) return i;
-  return std::nullopt;
+  buildIndex();
+  const auto found = headers_.find(lowered(section));
+  if (found == headers_.end()) return std::nullopt;
+  return found->second;
 }
 
 std::size_t IniFile::sectionEnd(std::size_t header) const {
@@ -82,12 +147,10 @@ std::size_t IniFile::sectionEnd(std::size_t header) const {
 }
 
 std::optional<std::size_t> IniFile::findKey(std::string_view section, std::string_view key) const {
-  const auto header = findHeader(section);
-  if (!header) return std::nullopt;
-  const std::size_t end = sectionEnd(*header);
-  for (std::size_t i = *header + 1; i < end; ++i)
-    if (lines_[i].isKey && equalsIgnoreCase(lines_[i].key, key)) return i;
-  return std::nullopt;
+  buildIndex();
+  const auto found = keys_.find(keyIndexName(section, key));
+  if (found == keys_.end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
@@ -129,30 +192,38 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
   // when the file is read again; a value is one line.
   std::replace_if(raw.begin(), raw.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   if (const auto index = findKey(section, key)) {
-    lines_[*index] = makeLine(std::move(raw));
+    Line line = makeLine(std::move(raw));
+    // The same key (up to case) keeps the index right; anything else rebuilds it.
+    if (!line.isKey || lowered(line.key) != lowered(lines_[*index].key)) indexed_ = false;
+    lines_[*index] = std::move(line);
     return;
   }
   if (const auto header = findHeader(section)) {
     // After the section's last key, so blank lines between sections stay between them.
     std::size_t at = sectionEnd(*header);
     while (at > *header + 1 && trim(lines_[at - 1].raw).empty()) --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), makeLine(std::move(raw)));
+    insertLine(at, makeLine(std::move(raw)));
     return;
   }
-  lines_.push_back(makeLine("[" + std::string(section) + "]"));
-  lines_.push_back(makeLine(std::move(raw)));
+  insertLine(lines_.size(), makeLine("[" + std::string(section) + "]"));
+  insertLine(lines_.size(), makeLine(std::move(raw)));
 }
 
 void IniFile::setInt(std::string_view section, std::string_view key, int value) { set(section, key, std::to_string(value)); }
 
 void IniFile::remove(std::string_view section, std::string_view key) {
-  if (const auto index = findKey(section, key)) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*index));
+  if (const auto index = findKey(section, key)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*index));
+    indexed_ = false;
+  }
 }
 
 void IniFile::removeSection(std::string_view section) {
-  if (const auto header = findHeader(section))
+  if (const auto header = findHeader(section)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(*header)));
+    indexed_ = false;
+  }
 }
 
 std::vector<std::string> IniFile::sectionNames() const {
@@ -166,7 +237,8 @@ std::vector<std::string> IniFile::keyNames(std::string_view section) const {
   std::vector<std::string> names;
   const auto header = findHeader(section);
   if (!header) return names;
-  for (std::size_t i = *header + 1; i < sectionEnd(*header); ++i)
+  const std::size_t end = sectionEnd(*header);
+  for (std::size_t i = *header + 1; i < end; ++i)
     if (lines_[i].isKey) names.push_back(lines_[i].key);
   return names;
 }
@@ -180,14 +252,6 @@ std::string IniFile::text() const {
   return out;
 }
 
-bool IniFile::save(const std::filesystem::path& path) const {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::string content = text();
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  return static_cast<bool>(out.flush());
-}
+bool IniFile::save(const std::filesystem::path& path) const { return writeFileAtomically(path, text()); }
 
 }  // namespace zentivo::settings

@@ -53,7 +53,9 @@ const IntValue& valueOf(int ProfileSettings::*member) {
 
 bool saveOne(int ProfileSettings::*member, int number) {
   const IntValue& value = valueOf(member);
-  IniFile profile = IniFile::load(profilePath());
+  std::string problem;
+  IniFile profile = IniFile::load(profilePath(), &problem);
+  if (!problem.empty()) return false;  // a file too large to read is not written over
   profile.setInt(value.section, value.name, number);
   return profile.save(profilePath());
 }
@@ -79,7 +81,9 @@ void writeOptions(IniFile& profile, const ProfileSettings& settings) {
 ProfileSettings loadProfile() { return readProfile(IniFile::load(profilePath()), loadCalculatorSettings().decimPrecision); }
 
 bool saveProfileAtExit(const ProfileSettings& settings) {
-  IniFile profile = IniFile::load(profilePath());
+  std::string problem;
+  IniFile profile = IniFile::load(profilePath(), &problem);
+  if (!problem.empty()) return false;  // a file too large to read is not written over
   writeOptions(profile, settings);
   return profile.save(profilePath());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The three settings files of the calculator, all in the suite directory.
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentivo::settings {
 
@@ -15,5 +17,9 @@ inline constexpr std::string_view kStateFileName = "initialData.dat";
 std::filesystem::path profilePath();
 std::filesystem::path calculatorSettingPath();
 std::filesystem::path stateFilePath();
+
+// One message per ini file too large to be read (its defaults are then used and it is not
+// written over); empty when all can be read. Shown once when the program starts.
+std::vector<std::string> settingsFileProblems();
 
 }  // namespace zentivo::settings

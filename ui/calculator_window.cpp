@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -128,6 +129,10 @@ QWidget* CCalculatorWindow::buildPanelRow() {
 }
 
 void CCalculatorWindow::loadSettings() {
+  // A settings file too large to read is said once the window is up; the defaults serve.
+  for (const std::string& problem : settings::settingsFileProblems()) {
+    QTimer::singleShot(0, this, [this, text = QString::fromStdString(problem)] { ui::showMessage(this, text); });
+  }
   profile_ = settings::loadProfile();
   const settings::CalculatorSettings calculator = settings::loadCalculatorSettings();
   speechLanguage_ = calculator.speakLanguage;

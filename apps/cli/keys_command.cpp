@@ -15,6 +15,7 @@
 #include "scientific/scientific_key.h"
 #include "scientific/scientific_keypad.h"
 #include "settings/profile_settings.h"
+#include "settings/settings_files.h"
 
 namespace zentivo::cli {
 namespace {
@@ -180,6 +181,7 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     return kUsageError;
   }
   const auto& run = std::get<KeysRun>(parsed);
+  for (const std::string& problem : settings::settingsFileProblems()) err << "zentivo keys: " << problem << '\n';
 
   StreamHost host(err);
   core::CalculatorEngine engine(host, run.settings);

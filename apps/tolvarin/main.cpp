@@ -1,4 +1,5 @@
 // tolvarin: the cash register window, or a headless command when the first argument names one.
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails and is reported, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1) {
     const std::string_view command = argv[1];
     const tolvarin::cli::Arguments args(argv + 2, argv + argc);

@@ -1,6 +1,7 @@
 // zentivo: the calculator window, or a headless command when the first argument names one.
 #include "apps/cli/commands.h"
 
+#include <csignal>
 #include <iostream>
 #include <string_view>
 
@@ -24,6 +25,8 @@ int runCalc(const zentivo::cli::Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails and is reported, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1) {
     const std::string_view command = argv[1];
     const zentivo::cli::Arguments args(argv + 2, argv + argc);

@@ -28,4 +28,20 @@ std::filesystem::path settingsPath(const CommandLine& commandLine) {
   return zentivo::settings::suiteFile(kSettingsFileName);
 }
 
+std::optional<std::string> unusableSettingsFile(const CommandLine& commandLine) {
+  const std::filesystem::path path = settingsPath(commandLine);
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status)) return path.string() + " is a folder, not a register settings file";
+  if (!commandLine.options.contains("settings") || !std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return path.string() + " is not a regular file";
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return path.string() + ": " + error.message();
+  if (size != 0 && size != kSettingsBlockSize + kTotalsBlockSize && size != kSettingsFileSize) {
+    return path.string() + " is not a register settings file (" + std::to_string(size) +
+           " bytes; one has 3556 or 3557)";
+  }
+  return std::nullopt;
+}
+
 }  // namespace tolvarin::cli

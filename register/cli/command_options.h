@@ -26,4 +26,8 @@ ParsedCommandLine parseCommandLine(const Arguments& args, const std::set<std::st
 // --settings FILE, else initialSetting.dat in the suite directory.
 std::filesystem::path settingsPath(const CommandLine& commandLine);
 
+// Why the settings file cannot be used: a folder, or a file given with --settings that
+// is not empty and not of a register file's size (3556 or 3557 bytes). A missing file is fine.
+std::optional<std::string> unusableSettingsFile(const CommandLine& commandLine);
+
 }  // namespace tolvarin::cli

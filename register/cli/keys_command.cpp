@@ -12,6 +12,7 @@
 #include "register/cli/key_tokens.h"
 #include "register/password_gate.h"
 #include "register/register_engine.h"
+#include "register/register_file_lock.h"
 #include "register/settings_file.h"
 
 namespace tolvarin::cli {
@@ -36,11 +37,17 @@ class CommandSink : public RegisterSink {
   std::vector<std::string> tape_;
 };
 
+// A real calendar time: "2026-02-30 00:00:00" or "24:00:00" is refused.
 std::optional<std::tm> parseClock(const std::string& text) {
   std::tm time{};
   std::istringstream in(text);
   in >> std::get_time(&time, "%Y-%m-%d %H:%M:%S");
   if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year{time.tm_year + 1900},
+                                         std::chrono::month{static_cast<unsigned>(time.tm_mon + 1)},
+                                         std::chrono::day{static_cast<unsigned>(time.tm_mday)}};
+  if (!date.ok() || time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59) return std::nullopt;
+  time.tm_wday = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding());
   return time;
 }
 
@@ -90,6 +97,16 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
 
   const std::filesystem::path path = settingsPath(commandLine);
+  if (const auto unusable = unusableSettingsFile(commandLine)) {
+    err << "tolvarin keys: " << *unusable << '\n';
+    return kRefused;
+  }
+  std::string lockError;
+  const auto lock = lockRegisterFile(path, kRegisterLockWait, &lockError);
+  if (!lock) {
+    err << "tolvarin keys: " << lockError << '\n';
+    return kRefused;
+  }
   int status = kSuccess;
   CommandSink sink(err);
   const LoadedRegisterFile loaded = loadAtStart(path);
@@ -97,6 +114,7 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     sink.showMessage(*loaded.error);
     status = kRefused;
   }
+  if (loaded.warning) sink.showMessage(*loaded.warning);
   RegisterEngine engine(sink);
   engine.load(loaded.contents.settings, loaded.contents.totals);
   engine.setClock(clock);

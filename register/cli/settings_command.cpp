@@ -7,8 +7,11 @@
 #include "register/cli/setting_names.h"
 #include "register/master_code.h"
 #include "register/password_gate.h"
+#include "register/register_file_lock.h"
 #include "register/settings_file.h"
 #include "register/whole_number_field.h"
+#include "settings/ini_file.h"
+#include "settings/suite_directory.h"
 
 namespace tolvarin::cli {
 namespace {
@@ -20,11 +23,16 @@ int showSettings(const CommandLine& commandLine, std::ostream& out, std::ostream
     err << "tolvarin settings show: unexpected \"" << commandLine.words.front() << "\"\n";
     return kUsageError;
   }
+  if (const auto unusable = unusableSettingsFile(commandLine)) {
+    err << "tolvarin settings show: " << *unusable << '\n';
+    return kRefused;
+  }
   LoadedRegisterFile loaded = readRegisterFile(settingsPath(commandLine));
   if (loaded.error) {
     err << "tolvarin settings show: " << *loaded.error << '\n';
     return kRefused;
   }
+  if (loaded.warning) err << "tolvarin settings show: " << *loaded.warning << '\n';
   for (const NamedValue& named : namedSettings(loaded.contents.settings)) {
     // Passwords stay in the file; printing them would hand them to anyone at the prompt.
     out << named.name << '=';
@@ -62,6 +70,16 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
     return kUsageError;
   }
   const std::filesystem::path path = settingsPath(commandLine);
+  if (const auto unusable = unusableSettingsFile(commandLine)) {
+    err << "tolvarin settings set: " << *unusable << '\n';
+    return kRefused;
+  }
+  std::string lockError;
+  const auto lock = lockRegisterFile(path, kRegisterLockWait, &lockError);
+  if (!lock) {
+    err << "tolvarin settings set: " << lockError << '\n';
+    return kRefused;
+  }
   LoadedRegisterFile loaded = readRegisterFile(path);
   if (loaded.error) {
     err << "tolvarin settings set: " << *loaded.error << '\n';
@@ -90,10 +108,23 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
     }
     *target->value = *value;
   }
+  if (const auto problem = zentivo::settings::iniFileSizeProblem(zentivo::settings::suiteFile(kRegisterIniName))) {
+    err << "tolvarin settings set: " << *problem << '\n';
+  }
   const PasswordCheck check = PasswordGate(loaded.contents.settings.managerPassword, masterCode()).check(password->second);
   if (!check.accepted) {
     err << "tolvarin settings set: " << check.message << '\n';
     return kRefused;
+  }
+  if (loaded.totalsDamaged) {
+    // The zero totals written below would otherwise be all that is left of them.
+    if (const auto error = keepDamagedCopy(path)) {
+      err << "tolvarin settings set: the totals in " << path.string() << " are damaged and no copy could be kept: "
+          << *error << '\n';
+      return kRefused;
+    }
+    err << "tolvarin settings set: " << *loaded.warning << " The file is kept as " << damagedCopyPath(path).string()
+        << ".\n";
   }
   if (const auto error = writeSettingsFile(path, settings, loaded.contents.totals)) {
     err << "tolvarin settings set: " << *error << '\n';

@@ -50,7 +50,7 @@ std::int64_t tendered(const TotalsRecord& t) {
          t.kind(PostingKind::Charge).amount;
 }
 
-std::int64_t sum(const std::vector<Money>& amounts) { return std::accumulate(amounts.begin(), amounts.end(), std::int64_t{0}); }
+std::int64_t sum(const SaleAmounts& amounts) { return amounts.sum(); }
 
 TEST(RegisterRandomKeysTest, EveryKeyKeepsTheBooksBalanced) {
   std::mt19937 random(20261212);

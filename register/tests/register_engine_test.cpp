@@ -96,10 +96,44 @@ TEST_F(RegisterEngineTest, VoidRightAfterARegistrationTakesItBackThenASecondVoid
   EXPECT_EQ(sink.signals, 0);
 }
 
+// Department 1 has sold before: its count may go down without going below zero.
+TotalsRecord departmentOneSold(std::int32_t count) {
+  TotalsRecord totals;
+  totals.departments[0] = {1000, count};
+  return totals;
+}
+
 TEST_F(RegisterEngineTest, KeyedAmountThenVoidVoidsThePresetPrice) {
+  startWith(exampleSettings(), departmentOneSold(4));
   keys({"100", "VOID", "D1"});
   EXPECT_THAT(sink.tape, ElementsAre(tapeLine("1    ", "-2.50", "", "VD.")));
-  EXPECT_EQ(engine.totals().departments[0], (CountedAmount{-250, -1}));
+  EXPECT_EQ(engine.totals().departments[0], (CountedAmount{750, 3}));
+}
+
+// The file reader takes department 1's count outside 0..100000 for damage and drops every
+// total, so no key may take it there: the key is refused and nothing changes.
+TEST_F(RegisterEngineTest, DepartmentOneCountNeverLeavesWhatTheFileReaderAccepts) {
+  struct Case {
+    std::int32_t countBefore;
+    std::initializer_list<std::string_view> item;
+    const char* what;
+  };
+  const Case cases[] = {
+      {kMostDepartmentOneCount, {"100", "D1"}, "one sale past the limit"},
+      {kMostDepartmentOneCount - 1, {"2", "QTY", "100", "D1"}, "a quantity past the limit"},
+      {0, {"100", "VOID", "D1"}, "a void below zero"},
+      {1, {"REF", "2", "QTY", "150", "D1"}, "a refund below zero"},
+  };
+  for (const Case& c : cases) {
+    startWith(exampleSettings(), departmentOneSold(c.countBefore));
+    keys(c.item);
+    EXPECT_EQ(sink.signals, 1) << c.what;
+    EXPECT_EQ(engine.totals(), departmentOneSold(c.countBefore)) << c.what;
+  }
+  startWith(exampleSettings(), departmentOneSold(kMostDepartmentOneCount - 1));
+  keys({"100", "D1"});
+  EXPECT_EQ(sink.signals, 0);
+  EXPECT_EQ(engine.totals().departments[0].count, kMostDepartmentOneCount);
 }
 
 TEST_F(RegisterEngineTest, VoidsTakeBackExactlyTheTaxTheirItemAdded) {
@@ -131,11 +165,11 @@ TEST_F(RegisterEngineTest, VoidsTakeBackExactlyTheTaxTheirItemAdded) {
 }
 
 TEST_F(RegisterEngineTest, VoidingARefundedQuantityRestoresTheDepartment) {
-  keys({"REF", "2", "QTY", "150", "D1"});
-  EXPECT_EQ(engine.totals().departments[0], (CountedAmount{-300, -2}));
+  keys({"REF", "2", "QTY", "150", "D2"});
+  EXPECT_EQ(engine.totals().departments[1], (CountedAmount{-300, -2}));
   EXPECT_EQ(engine.totals().kind(PostingKind::Refund), (CountedAmount{-300, 2}));
   keys({"VOID"});
-  EXPECT_EQ(engine.totals().departments[0], (CountedAmount{0, 0}));
+  EXPECT_EQ(engine.totals().departments[1], (CountedAmount{0, 0}));
   EXPECT_EQ(engine.totals().kind(PostingKind::Refund), (CountedAmount{0, 0}));
   EXPECT_EQ(engine.totals().kind(PostingKind::Void), (CountedAmount{300, 2}));
   EXPECT_EQ(engine.saleSubtotal(), 0);

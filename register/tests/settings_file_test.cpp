@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -118,12 +119,47 @@ TEST_F(RegisterSettingsFileTest, MissingFileIsCreatedEmptyAndGivesTheDialogDefau
   EXPECT_EQ(loaded.contents.settings.plu[7].price, kNotProgrammed);
 }
 
-TEST_F(RegisterSettingsFileTest, ExitWritesNothingIntoAMissingOrShortFile) {
-  EXPECT_FALSE(saveAtExit(path, sampleTotals(), true));
+TEST_F(RegisterSettingsFileTest, ExitWritesNothingIntoAMissingOrShortFileAndSaysTheTotalsAreLost) {
+  const auto missing = saveAtExit(path, sampleTotals(), true);
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("not recorded"), std::string::npos) << *missing;
   EXPECT_FALSE(fs::exists(path));
   writeBytes(std::vector<std::uint8_t>(1000, 0));
-  EXPECT_FALSE(saveAtExit(path, sampleTotals(), true));
+  EXPECT_TRUE(saveAtExit(path, sampleTotals(), true));
   EXPECT_EQ(fs::file_size(path), 1000u);
+  // Nothing was posted: nothing is lost, nothing to say.
+  EXPECT_FALSE(saveAtExit(path, TotalsRecord{}, true));
+  EXPECT_EQ(fs::file_size(path), 1000u);
+}
+
+TEST_F(RegisterSettingsFileTest, ExitKeepsTheSettingsBlockAndDropsAnyTail) {
+  auto bytes = encodeSettingsBlock(sampleSettings());
+  bytes.resize(5000, 0xAB);
+  writeBytes(bytes);
+  ASSERT_FALSE(saveAtExit(path, sampleTotals(), true));
+  const auto written = readBytes();
+  ASSERT_EQ(written.size(), kSettingsFileSize);
+  EXPECT_TRUE(std::equal(written.begin(), written.begin() + kSettingsBlockSize, bytes.begin()));
+  EXPECT_EQ(loadAtStart(path).contents, (RegisterFileContents{decodeRegisterFile(bytes).settings, sampleTotals(), true}));
+}
+
+TEST_F(RegisterSettingsFileTest, DamagedTotalsAtStartAreKeptBesideAndReported) {
+  TotalsRecord totals = sampleTotals();
+  totals.departments[0].count = kMostDepartmentOneCount + 1;
+  ASSERT_FALSE(writeSettingsFile(path, sampleSettings(), totals));
+  const auto original = readBytes();
+  const LoadedRegisterFile read = readRegisterFile(path);
+  EXPECT_TRUE(read.totalsDamaged);
+  EXPECT_FALSE(fs::exists(damagedCopyPath(path))) << "reading alone keeps no copy";
+  const LoadedRegisterFile loaded = loadAtStart(path);
+  EXPECT_FALSE(loaded.error);
+  ASSERT_TRUE(loaded.warning);
+  EXPECT_NE(loaded.warning->find(damagedCopyPath(path).string()), std::string::npos) << *loaded.warning;
+  EXPECT_EQ(loaded.contents.totals, TotalsRecord{});
+  EXPECT_EQ(loaded.contents.settings, sampleSettings());
+  std::ifstream copy(damagedCopyPath(path), std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()),
+            original);
 }
 
 TEST_F(RegisterSettingsFileTest, ShortFileKeepsDefaultsForWhatItDoesNotHold) {

@@ -69,6 +69,23 @@ TEST_F(KeypadTest, OpenParenthesesAreCountedWhileTyping) {
   EXPECT_EQ(engine.display(), "0.");
 }
 
+// The live line is written by adding each key's text while nothing else touched the tape;
+// after every key it must still read exactly as the expression.
+TEST_F(KeypadTest, TheLiveLineFollowsEveryKeyOfALongExpression) {
+  std::vector<std::string_view> keys;
+  for (int level = 0; level < 300; ++level) {
+    for (auto key : {"(", "2", "-", "POSNEG", "POSNEG", "SIN", "3", ")", "*", "POSNEG"}) keys.push_back(key);
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    pressToken(keys[i]);
+    ASSERT_EQ(liveLine(), keypad.typedExpression()) << "after key " << i;
+  }
+  press({"5", "CE", "(", "7"});
+  EXPECT_EQ(liveLine(), keypad.typedExpression());
+  press({"="});
+  EXPECT_TRUE(tape().ends_with("(7) = 7. \r\n")) << tape().substr(tape().size() - 40);
+}
+
 TEST_F(KeypadTest, CloseParenthesisWithNothingOpenDoesNothing) {
   press({"7", ")"});
   EXPECT_EQ(engine.display(), "7.");

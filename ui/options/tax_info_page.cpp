@@ -115,7 +115,9 @@ void CTaxInfoPP::setRecords(const std::vector<core::TaxRecord>& records) {
 }
 
 bool CTaxInfoPP::apply() {
-  settings::IniFile ini = settings::IniFile::load(settingsFile_);
+  std::string problem;
+  settings::IniFile ini = settings::IniFile::load(settingsFile_, &problem);
+  if (!problem.empty()) return false;  // a file too large to read is not written over
   core::writeTaxTable(ini, records());
   return ini.save(settingsFile_);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// What every input must keep, however hostile: the libFuzzer harnesses and the seeded
+// tests run the same checks. Each returns the broken property, or nothing.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zentivo::fuzz {
+
+// initialSetting.dat: the first 3557 bytes are the file, any further byte is a key
+// pressed on a register loaded from it. Reading never keeps damaged totals, the contents
+// survive a write and a read, and no key takes the totals where the reader rejects them.
+std::optional<std::string> checkRegisterFile(std::span<const std::uint8_t> data);
+
+// CalculatorSetting.ini / profile.ini / tolvarin.ini text: every reader takes it, every
+// listed key is found, a rewrite reads back the same and a set value is read back.
+std::optional<std::string> checkIniText(std::string_view text);
+
+}  // namespace zentivo::fuzz

@@ -1,0 +1,25 @@
+#pragma once
+// The lock a run holds on a register settings file from its first read to its last write
+// (a `tolvarin keys` or `tolvarin settings set` run, or the register window from start to
+// exit), so two runs never interleave their read-modify-write.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "settings/file_lock.h"
+
+namespace tolvarin {
+
+// How long a second run waits for the lock before it gives up.
+inline constexpr std::chrono::milliseconds kRegisterLockWait{10000};
+
+// "<file>.lock", beside the file.
+std::filesystem::path registerLockPath(const std::filesystem::path& settingsFile);
+
+// The held lock, or nothing with *error set to the message to show.
+std::optional<zentivo::settings::FileLock> lockRegisterFile(const std::filesystem::path& settingsFile,
+                                                           std::chrono::milliseconds wait = kRegisterLockWait,
+                                                           std::string* error = nullptr);
+
+}  // namespace tolvarin

@@ -1,0 +1,31 @@
+#pragma once
+// An exclusive lock between processes, held on a small lock file beside the file it
+// guards (not on the file itself, which atomic writes replace). The lock is released
+// when the FileLock is destroyed or the process ends, however it ends.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zentivo::settings {
+
+class FileLock {
+ public:
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+  // Waits up to `wait` for the lock on `lockPath` (created with its folder when missing).
+  // On failure returns nothing and sets *error to one line, and *busy to true when the
+  // lock is held elsewhere (false when the lock file cannot be opened or locked).
+  static std::optional<FileLock> acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds wait,
+                                         std::string* error = nullptr, bool* busy = nullptr);
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+}  // namespace zentivo::settings
