@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kKeyWidth = 58;
 constexpr int kKeyHeight = 46;
+// A `tolvarin keys` run holds the file for a moment; another window holds it for good.
+constexpr std::chrono::milliseconds kLockWait{1500};
 
 std::tm localNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -69,8 +71,11 @@ CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
   connect(clock_, &QTimer::timeout, this, &CRegisterDlg::tickClock);
   qApp->installEventFilter(this);
 
-  const LoadedRegisterFile loaded = loadAtStart(settingsFile_);
-  loadError_ = loaded.error;
+  std::string lockError;
+  lock_ = lockRegisterFile(settingsFile_, kLockWait, &lockError);
+  // Without the lock the file is only read: another run is writing it.
+  const LoadedRegisterFile loaded = lock_ ? loadAtStart(settingsFile_) : readRegisterFile(settingsFile_);
+  loadError_ = lock_ ? loaded.error : std::optional<std::string>(lockError);
   showShortcuts_ = loaded.contents.showShortcuts;
   engine_.load(loaded.contents.settings, loaded.contents.totals);
   subtotal_->setText(fromText(formatAmount(0, loaded.contents.settings.decimals)));
@@ -159,7 +164,7 @@ void CRegisterDlg::saveAtExit() {
   clock_->stop();
   storeTapePlacement(*tape_);
   // Totals that could not be read at start are not written over the file's own.
-  if (loadError_) return;
+  if (loadError_ || !lock_) return;
   if (const auto error = tolvarin::saveAtExit(settingsFile_, engine_.totals(), showShortcuts_)) {
     qWarning("tolvarin: %s", error->c_str());
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "register/register_engine.h"
+#include "register/register_file_lock.h"
 #include "register/register_sink.h"
 #include "register/ui/pad_keys.h"
 
@@ -53,6 +54,8 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   void setShowShortcutsAtStart(bool show) { showShortcuts_ = show; }
   int errorSignals() const { return errorSignals_; }
   const std::filesystem::path& settingsFile() const { return settingsFile_; }
+  // False when another run held the register file at start: nothing is written then.
+  bool holdsFile() const { return lock_.has_value(); }
   // The shortcuts windows open now, oldest first.
   std::vector<CShortcutsDlg*> shortcutsWindows() const;
 
@@ -89,6 +92,7 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   int measureText(std::string_view text) const;
 
   std::filesystem::path settingsFile_;
+  std::optional<zentivo::settings::FileLock> lock_;  // held from the load to the last save
   std::optional<std::string> loadError_;
   RegisterEngine engine_;
   CTapeDlg* tape_;

@@ -25,6 +25,10 @@ void CRegisterDlg::logOnClerk() {
 }
 
 void CRegisterDlg::openSettings() {
+  if (!lock_) {
+    showMessage(*loadError_);
+    return;
+  }
   {
     CPasswordDlg password(PasswordGate(engine_.settings().managerPassword, masterCode()), this);
     if (password.exec() != QDialog::Accepted) return;

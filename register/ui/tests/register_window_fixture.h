@@ -32,6 +32,7 @@ class RegisterWindowTest : public ::testing::Test {
   }
 
   CRegisterDlg& openPad() {
+    pad.reset();  // a pad holds the file until it is gone
     pad = std::make_unique<CRegisterDlg>(settingsFile());
     return *pad;
   }

@@ -168,3 +168,25 @@ TEST_F(RegisterWindowTest, ADamagedFileIsReadWithoutACrash) {
 
 }  // namespace
 }  // namespace tolvarin::ui::testing
+
+namespace tolvarin::ui::testing {
+namespace {
+
+TEST_F(RegisterWindowTest, ASecondWindowOnTheSameFileWritesNothing) {
+  writeExampleSettings();
+  CRegisterDlg& first = openPad();
+  ASSERT_TRUE(first.holdsFile());
+  auto second = std::make_unique<CRegisterDlg>(settingsFile());
+  EXPECT_FALSE(second->holdsFile());
+  for (const char* face : {"1F", "0F", "0F", "1U2", "TotalU"}) second->button(face)->click();
+  second->saveAtExit();
+  EXPECT_EQ(readRegisterFile(settingsFile()).contents.totals, TotalsRecord{});
+  second.reset();
+  // The first window still saves its own totals.
+  for (const char* face : {"2F", "0F", "0F", "2U2", "TotalU"}) click(face);
+  pad->close();
+  EXPECT_EQ(readRegisterFile(settingsFile()).contents.totals.departments[1].amount, 200);
+}
+
+}  // namespace
+}  // namespace tolvarin::ui::testing
