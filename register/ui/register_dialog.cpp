@@ -114,8 +114,11 @@ void CRegisterDlg::showWindows() {
   tape_->show();
   placeTapeWindow(*tape_, size());
   placeBelowTape();
-  if (loadError_) showMessage(*loadError_);
-  if (showShortcuts_) openShortcuts();
+  // Once the event loop runs, so that a quit request during the message ends the program.
+  QTimer::singleShot(0, this, [this] {
+    if (loadError_) showMessage(*loadError_);
+    if (showShortcuts_) openShortcuts();
+  });
 }
 
 void CRegisterDlg::pressAction(const PadAction& action) {
