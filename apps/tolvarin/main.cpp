@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "register/cli/commands.h"
+#ifdef TOLVARIN_HAS_WINDOW
+#include "register/ui/register_application.h"
+#endif
 
 namespace {
 
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
     std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings\n";
     return tolvarin::cli::kUsageError;
   }
-  std::cerr << "tolvarin: the register window is not built yet; use tolvarin keys|settings\n";
+#ifdef TOLVARIN_HAS_WINDOW
+  return tolvarin::ui::runRegisterApplication(argc, argv);
+#else
+  std::cerr << "tolvarin: built without the register window; use tolvarin keys|settings\n";
   return 1;
+#endif
 }

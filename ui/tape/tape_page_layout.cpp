@@ -21,7 +21,7 @@ std::vector<QStringList> splitIntoColumns(const QStringList& lines, int linesPer
   return columns;
 }
 
-TapePrintResult printTapePages(QPagedPaintDevice& device, const QString& tapeText) {
+TapePrintResult printTapePages(QPagedPaintDevice& device, const QString& tapeText, TapeColumnInsets insets) {
   QPainter painter(&device);
   if (!painter.isActive()) return {};
 
@@ -40,9 +40,12 @@ TapePrintResult printTapePages(QPagedPaintDevice& device, const QString& tapeTex
 
   const std::vector<QStringList> columns = splitIntoColumns(tapeLines(tapeText), linesPerColumn);
   const int half = pageWidth / 2;
+  const int dpiX = device.logicalDpiX();
+  const int leftInset = static_cast<int>(insets.left * dpiX);
+  const int rightInset = static_cast<int>(insets.right * dpiX);
   const QRect columnRects[2] = {
-      QRect(0, margin, half, pageHeight - 2 * margin),
-      QRect(half, margin, pageWidth - half, pageHeight - 2 * margin),
+      QRect(0, margin, std::max(1, half - leftInset), pageHeight - 2 * margin),
+      QRect(half, margin, std::max(1, pageWidth - half - rightInset), pageHeight - 2 * margin),
   };
 
   TapePrintResult result{columns.empty() ? 0 : 1, linesPerColumn};

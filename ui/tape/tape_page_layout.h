@@ -3,6 +3,7 @@
 // then a new sheet. The split is a pure function; the drawing takes any paged device
 // (a printer or a PDF writer) so the output can be checked without paper.
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <vector>
 
@@ -21,8 +22,15 @@ struct TapePrintResult {
   int linesPerColumn = 0;
 };
 
+// How far each column stops short of its right edge (the middle of the sheet for the
+// left column, the sheet's edge for the right one), in inches.
+struct TapeColumnInsets {
+  qreal left = 0.0;
+  qreal right = 0.0;
+};
+
 // Draws the tape on `device`: Arial one sixth of an inch high, a third of an inch
 // of margin above and below each column, text right-aligned and word-wrapped.
-TapePrintResult printTapePages(QPagedPaintDevice& device, const QString& tapeText);
+TapePrintResult printTapePages(QPagedPaintDevice& device, const QString& tapeText, TapeColumnInsets insets = {});
 
 }  // namespace zentivo::ui

@@ -1,0 +1,63 @@
+#include "register/ui/example_dialog.h"
+
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "register/ui/register_look.h"
+
+namespace tolvarin::ui {
+namespace {
+
+QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+
+QLabel* wrapped(const QString& value, QWidget* parent) {
+  auto* label = new QLabel(value, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+CExampleDlg::CExampleDlg(const Example& example, QWidget* parent) : QDialog(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("CExampleDlg"));
+  setWindowTitle(text(example.caption));
+  auto* layout = new QVBoxLayout(this);
+  auto* summary = wrapped(text(example.summary), this);
+  summary->setObjectName(QStringLiteral("summary"));
+  QFont bold = summary->font();
+  bold.setBold(true);
+  summary->setFont(bold);
+  layout->addWidget(summary);
+
+  int number = 0;
+  for (const ExampleStep& step : example.steps) {
+    auto* label = wrapped(QStringLiteral("%1. %2").arg(++number).arg(QString::fromStdString(stepText(step))), this);
+    label->setObjectName(QStringLiteral("step%1").arg(number));
+    layout->addWidget(label);
+  }
+  for (std::string_view note : example.notes) layout->addWidget(wrapped(text(note), this));
+
+  if (!example.sampleTape.empty()) {
+    auto* group = new QGroupBox(QStringLiteral("Result in tape"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    QStringList lines;
+    for (std::string_view line : example.sampleTape) lines << text(line);
+    auto* tape = new QLabel(lines.join(QLatin1Char('\n')), group);
+    tape->setObjectName(QStringLiteral("sampleTape"));
+    tape->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    tape->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tape->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; padding: 6px; }").arg(kTapeBackground.name()));
+    groupLayout->addWidget(tape);
+    layout->addWidget(group);
+  }
+
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  setMinimumWidth(420);
+}
+
+}  // namespace tolvarin::ui

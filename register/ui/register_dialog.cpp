@@ -1,0 +1,207 @@
+#include "register/ui/register_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <ctime>
+
+#include "register/clock_text.h"
+#include "register/settings_file.h"
+#include "register/ui/error_signal.h"
+#include "register/ui/message.h"
+#include "register/ui/register_look.h"
+#include "register/ui/tape_dialog.h"
+#include "register/ui/tape_placement.h"
+#include "register/ui/shortcuts_dialog.h"
+#include "ui/skin/key_painter.h"
+#include "ui/skin/skin_button.h"
+
+namespace tolvarin::ui {
+namespace {
+
+constexpr int kKeyWidth = 58;
+constexpr int kKeyHeight = 46;
+// A `tolvarin keys` run holds the file for a moment; another window holds it for good.
+constexpr std::chrono::milliseconds kLockWait{1500};
+
+std::tm localNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+QString fromText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      settingsFile_(std::move(settingsFile)),
+      engine_(*this, [this](std::string_view text) { return measureText(text); }),
+      tape_(new CTapeDlg(this)),
+      subtotal_(new QLabel(this)),
+      clock_(new QTimer(this)),
+      sound_(std::make_unique<ErrorSignal>()) {
+  setObjectName(QStringLiteral("CRegisterDlg"));
+  setWindowTitle(QString::fromLatin1(kKeyPadTitle));
+
+  subtotal_->setObjectName(QStringLiteral("subtotalField"));
+  subtotal_->setFont(registerFont(24, 600));
+  subtotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  subtotal_->setStyleSheet(fieldStyle(kDisplayBackground));
+  subtotal_->setFixedHeight(40);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setSpacing(10);
+  layout->addWidget(subtotal_);
+  buildKeys();
+  setFixedSize(sizeHint());
+
+  connect(tape_, &CTapeDlg::closeRequested, this, &QWidget::close);
+  connect(tape_, &CTapeDlg::placementChanged, this, &CRegisterDlg::placeBelowTape);
+  connect(clock_, &QTimer::timeout, this, &CRegisterDlg::tickClock);
+  qApp->installEventFilter(this);
+
+  std::string lockError;
+  lock_ = lockRegisterFile(settingsFile_, kLockWait, &lockError);
+  // Without the lock the file is only read: another run is writing it.
+  const LoadedRegisterFile loaded = lock_ ? loadAtStart(settingsFile_) : readRegisterFile(settingsFile_);
+  loadError_ = lock_ ? loaded.error : std::optional<std::string>(lockError);
+  showShortcuts_ = loaded.contents.showShortcuts;
+  engine_.load(loaded.contents.settings, loaded.contents.totals);
+  subtotal_->setText(fromText(formatAmount(0, loaded.contents.settings.decimals)));
+  tickClock();
+  engine_.start();
+  clock_->start(1000);
+}
+
+CRegisterDlg::~CRegisterDlg() { qApp->removeEventFilter(this); }
+
+void CRegisterDlg::buildKeys() {
+  auto* grid = new QGridLayout;
+  grid->setSpacing(6);
+  for (const PadKey& key : padKeys()) {
+    auto* button = new zentivo::ui::SkinButton(QString::fromLatin1(key.upFace), QString::fromLatin1(key.caption),
+                                               key.style, this);
+    const int width = key.columnSpan * kKeyWidth + (key.columnSpan - 1) * grid->spacing();
+    button->setFixedSize(width, kKeyHeight);
+    grid->addWidget(button, key.row, key.column, 1, key.columnSpan);
+    const PadAction action = key.action;
+    connect(button, &QAbstractButton::clicked, this, [this, action] { pressAction(action); });
+    buttons_.emplace_back(action, button);
+  }
+  static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+}
+
+zentivo::ui::SkinButton* CRegisterDlg::button(const char* upFace) const {
+  for (const auto& [action, button] : buttons_) {
+    if (button->objectName() == QLatin1String(upFace)) return button;
+  }
+  return nullptr;
+}
+
+void CRegisterDlg::showWindows() {
+  show();
+  tape_->show();
+  placeTapeWindow(*tape_, size());
+  placeBelowTape();
+  // Once the event loop runs, so that a quit request during the message ends the program.
+  QTimer::singleShot(0, this, [this] {
+    if (loadError_) showMessage(*loadError_);
+    if (showShortcuts_) openShortcuts();
+  });
+}
+
+void CRegisterDlg::pressAction(const PadAction& action) {
+  flashButton(action);
+  if (const auto* key = std::get_if<RegisterKey>(&action)) {
+    engine_.press(*key);
+    return;
+  }
+  switch (std::get<PadCommand>(action)) {
+    case PadCommand::Clerk: logOnClerk(); break;
+    case PadCommand::Settings: openSettings(); break;
+    case PadCommand::Help: openShortcuts(); break;
+    case PadCommand::Print: printTape(); break;
+  }
+}
+
+void CRegisterDlg::flashButton(const PadAction& action) {
+  for (const auto& [buttonAction, button] : buttons_) {
+    if (buttonAction != action || button->isDown()) continue;
+    // A key typed on the keyboard shows its pad key going down for a moment.
+    button->setDown(true);
+    QTimer::singleShot(90, button, [button = button] { button->setDown(false); });
+  }
+}
+
+bool CRegisterDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const auto action = actionForKeyboard(keyEvent->key(), keyEvent->modifiers());
+  if (!action) return QWidget::eventFilter(watched, event);
+  if (!keyEvent->isAutoRepeat() || std::holds_alternative<RegisterKey>(*action)) pressAction(*action);
+  return true;
+}
+
+void CRegisterDlg::tickClock() {
+  const std::tm now = localNow();
+  engine_.setClock(now);
+  tape_->setClock(fromText(clockDateText(now, engine_.settings().dateMode)), fromText(clockTimeText(now)));
+}
+
+void CRegisterDlg::saveAtExit() {
+  if (saved_) return;
+  saved_ = true;
+  clock_->stop();
+  storeTapePlacement(*tape_);
+  // Totals that could not be read at start are not written over the file's own.
+  if (loadError_ || !lock_) return;
+  if (const auto error = tolvarin::saveAtExit(settingsFile_, engine_.totals(), showShortcuts_)) {
+    qWarning("tolvarin: %s", error->c_str());
+  }
+}
+
+void CRegisterDlg::closeEvent(QCloseEvent* event) {
+  for (CShortcutsDlg* window : shortcutsWindows()) window->close();
+  saveAtExit();
+  event->accept();
+  QApplication::quit();
+}
+
+void CRegisterDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  zentivo::ui::paintBody(painter, QRectF(rect()), 0);
+}
+
+void CRegisterDlg::printLine(std::string_view line) { tape_->printLine(fromText(line)); }
+
+void CRegisterDlg::clearTape() { tape_->clearTape(); }
+
+void CRegisterDlg::setDisplay(std::string_view text) { tape_->setDisplay(fromText(text)); }
+
+void CRegisterDlg::setSubtotal(std::string_view text) { subtotal_->setText(fromText(text)); }
+
+void CRegisterDlg::errorSignal() {
+  ++errorSignals_;
+  sound_->play();
+}
+
+void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromText(text)); }
+
+int CRegisterDlg::measureText(std::string_view text) const {
+  return QFontMetrics(font()).horizontalAdvance(fromText(text));
+}
+
+}  // namespace tolvarin::ui

@@ -1,0 +1,109 @@
+#pragma once
+// The key pad, "VemoPOS (Point of Sale)": the subtotal field and the skinned keys. It
+// owns the engine, the tape window and the register file for the whole run, forwards
+// every key to the engine and shows what the engine prints.
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "register/register_engine.h"
+#include "register/register_file_lock.h"
+#include "register/register_sink.h"
+#include "register/ui/pad_keys.h"
+
+class QLabel;
+class QTimer;
+
+namespace zentivo::ui {
+class SkinButton;
+}
+
+namespace tolvarin::ui {
+
+class CTapeDlg;
+class CShortcutsDlg;
+class ErrorSignal;
+
+inline constexpr const char* kKeyPadTitle = "VemoPOS (Point of Sale)";
+inline constexpr const char* kAboutEntry = "&About Tolvarin...";
+
+class CRegisterDlg : public QWidget, private RegisterSink {
+  Q_OBJECT
+ public:
+  // Loads the register file (creating it when missing), prints the clerk line and opens
+  // the tape window; the shortcuts window too when the file's flag asks for it.
+  explicit CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+  ~CRegisterDlg() override;
+
+  // Shows the tape window at its stored place (or the first one) and the pad below it.
+  void showWindows();
+
+  void pressAction(const PadAction& action);
+
+  // Saves the totals, the shortcuts flag and the tape window's placement, once.
+  void saveAtExit();
+
+  RegisterEngine& engine() { return engine_; }
+  CTapeDlg* tapeWindow() const { return tape_; }
+  QLabel* subtotalField() const { return subtotal_; }
+  zentivo::ui::SkinButton* button(const char* upFace) const;
+  bool showShortcutsAtStart() const { return showShortcuts_; }
+  void setShowShortcutsAtStart(bool show) { showShortcuts_ = show; }
+  int errorSignals() const { return errorSignals_; }
+  const std::filesystem::path& settingsFile() const { return settingsFile_; }
+  // False when another run held the register file at start: nothing is written then.
+  bool holdsFile() const { return lock_.has_value(); }
+  // The shortcuts windows open now, oldest first.
+  std::vector<CShortcutsDlg*> shortcutsWindows() const;
+
+  // The pad's own commands, also reached through their keys.
+  void logOnClerk();
+  void openSettings();
+  CShortcutsDlg* openShortcuts();
+  void printTape();
+  void showAbout();
+
+ signals:
+  // The settings dialog's OK has handed new settings to the engine.
+  void settingsConfirmed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // RegisterSink
+  void printLine(std::string_view line) override;
+  void clearTape() override;
+  void setDisplay(std::string_view text) override;
+  void setSubtotal(std::string_view text) override;
+  void errorSignal() override;
+  void showMessage(std::string_view text) override;
+
+  void buildKeys();
+  void tickClock();
+  void placeBelowTape();
+  void flashButton(const PadAction& action);
+  int measureText(std::string_view text) const;
+
+  std::filesystem::path settingsFile_;
+  std::optional<zentivo::settings::FileLock> lock_;  // held from the load to the last save
+  std::optional<std::string> loadError_;
+  RegisterEngine engine_;
+  CTapeDlg* tape_;
+  QLabel* subtotal_;
+  QTimer* clock_;
+  std::unique_ptr<ErrorSignal> sound_;
+  std::vector<std::pair<PadAction, zentivo::ui::SkinButton*>> buttons_;
+  std::vector<QPointer<CShortcutsDlg>> shortcuts_;
+  bool showShortcuts_ = false;
+  bool saved_ = false;
+  int errorSignals_ = 0;
+};
+
+}  // namespace tolvarin::ui

@@ -1,0 +1,87 @@
+// The key pad's own commands: clerk logon, settings behind the password, the shortcuts
+// windows, printing the tape and the about box; and keeping the pad below the tape.
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "register/confirm_settings.h"
+#include "register/master_code.h"
+#include "register/password_gate.h"
+#include "register/settings_file.h"
+#include "register/ui/clerk_logon_dialog.h"
+#include "register/ui/message.h"
+#include "register/ui/password_dialog.h"
+#include "register/ui/register_dialog.h"
+#include "register/ui/settings_dialog.h"
+#include "register/ui/shortcuts_dialog.h"
+#include "register/ui/tape_dialog.h"
+#include "register/ui/tape_print.h"
+
+namespace tolvarin::ui {
+
+void CRegisterDlg::logOnClerk() {
+  CClerkLogonDlg dialog(engine_.settings().clerkPasswords, this);
+  if (dialog.exec() == QDialog::Accepted) engine_.logOnClerk(dialog.selectedClerk());
+}
+
+void CRegisterDlg::openSettings() {
+  if (!lock_) {
+    showMessage(*loadError_);
+    return;
+  }
+  {
+    CPasswordDlg password(PasswordGate(engine_.settings().managerPassword, masterCode()), this);
+    if (password.exec() != QDialog::Accepted) return;
+  }
+  // The dialog shows what the file holds; a file that cannot be read gives the values in use.
+  const LoadedRegisterFile file = readRegisterFile(settingsFile_);
+  if (file.error) showMessage(*file.error);
+  const RegisterSettings& shown = file.error ? engine_.settings() : file.contents.settings;
+  CSettingsDlg dialog(shown, this);
+  dialog.setSaver([this](const RegisterSettings& settings) { return confirmSettings(settingsFile_, settings, engine_); });
+  if (dialog.exec() == QDialog::Accepted) emit settingsConfirmed();
+}
+
+CShortcutsDlg* CRegisterDlg::openShortcuts() {
+  auto* window = new CShortcutsDlg(*this);
+  shortcuts_.emplace_back(window);
+  window->move(screen() ? screen()->availableGeometry().topLeft() : QPoint(0, 0));
+  window->show();
+  window->raise();
+  return window;
+}
+
+std::vector<CShortcutsDlg*> CRegisterDlg::shortcutsWindows() const {
+  std::vector<CShortcutsDlg*> open;
+  for (const auto& window : shortcuts_) {
+    if (window) open.push_back(window.data());
+  }
+  return open;
+}
+
+void CRegisterDlg::printTape() { printRegisterTape(this, tape_->tapeText()); }
+
+void CRegisterDlg::showAbout() {
+  QMessageBox::about(this, QStringLiteral("About Tolvarin"),
+                     QStringLiteral("<b>Tolvarin</b> &mdash; VemoPOS (Point of Sale)<br>"
+                                    "A cash register to learn and practise on: departments, PLUs, "
+                                    "taxes, discounts, tenders, clerks and management reports.<br><br>"
+                                    "Part of the Zentivo suite, Ostrel Co."));
+}
+
+void CRegisterDlg::contextMenuEvent(QContextMenuEvent* event) {
+  // The window menu's own entry.
+  QMenu menu(this);
+  menu.addSeparator();
+  menu.addAction(QString::fromLatin1(kAboutEntry), this, &CRegisterDlg::showAbout);
+  menu.exec(event->globalPos());
+}
+
+void CRegisterDlg::placeBelowTape() {
+  if (!tape_->isVisible()) return;
+  const QRect tapeFrame = tape_->frameGeometry();
+  const QRect ownFrame = frameGeometry();
+  move(tapeFrame.center().x() - ownFrame.width() / 2 + 1, tapeFrame.bottom() + 1);
+}
+
+}  // namespace tolvarin::ui

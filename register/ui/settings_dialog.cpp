@@ -1,0 +1,338 @@
+#include "register/ui/settings_dialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "register/tax_status.h"
+#include "register/ui/message.h"
+
+namespace tolvarin::ui {
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+QLabel* hint(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet(QStringLiteral("QLabel { color: #205080; }"));
+  label->setWordWrap(true);
+  return label;
+}
+
+QComboBox* numberCombo(QWidget* parent, const QString& name) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  for (int n = 1; n <= kDepartmentCount; ++n) combo->addItem(QString::number(n));
+  return combo;
+}
+
+QTableWidget* list(QWidget* parent, const QString& name, const QStringList& columns, int rows) {
+  auto* table = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
+  table->setObjectName(name);
+  table->setHorizontalHeaderLabels(columns);
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->verticalHeader()->setDefaultSectionSize(20);
+  return table;
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& texts) {
+  for (int column = 0; column < texts.size(); ++column) {
+    table->setItem(row, column, new QTableWidgetItem(texts[column]));
+  }
+}
+
+}  // namespace
+
+CSettingsDlg::CSettingsDlg(const RegisterSettings& fromFile, QWidget* parent) : QDialog(parent), model_(fromFile) {
+  setObjectName(QStringLiteral("CSettingsDlg"));
+  setWindowTitle(QStringLiteral("VemoPOS Settings..."));
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(programModeGroup(), 0, 0);
+  grid->addWidget(decimalGroup(), 1, 0);
+  grid->addWidget(dateGroup(), 2, 0);
+  grid->addWidget(discountGroup(), 3, 0);
+  grid->addWidget(passwordGroup(), 4, 0);
+  grid->addWidget(taxGroup(), 0, 1, 5, 1);
+  grid->addWidget(pluGroup(), 0, 2, 5, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  auto* save = buttons->addButton(QStringLiteral("Click here to save changes"), QDialogButtonBox::AcceptRole);
+  save->setObjectName(QStringLiteral("saveButton"));
+  buttons->addButton(QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CSettingsDlg::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(buttons);
+  showModel();
+}
+
+QButtonGroup* CSettingsDlg::radioGroup(QGroupBox* box, const QStringList& texts, std::int32_t& value) {
+  auto* group = new QButtonGroup(box);
+  auto* layout = new QVBoxLayout;
+  for (int id = 0; id < texts.size(); ++id) {
+    auto* radio = new QRadioButton(texts[id], box);
+    group->addButton(radio, id);
+    layout->addWidget(radio);
+  }
+  connect(group, &QButtonGroup::idClicked, this, [&value](int id) { value = id; });
+  static_cast<QVBoxLayout*>(box->layout())->addLayout(layout);
+  return group;
+}
+
+QLineEdit* CSettingsDlg::boundEdit(const QString& name, std::string& value) {
+  auto* edit = new QLineEdit(this);
+  edit->setObjectName(name);
+  edit->setMaxLength(11);
+  connect(edit, &QLineEdit::textEdited, this, [&value](const QString& typed) { value = typed.toStdString(); });
+  edits_.emplace_back(edit, &value);
+  return edit;
+}
+
+QGroupBox* CSettingsDlg::programModeGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Program Mode"), this);
+  box->setLayout(new QVBoxLayout);
+  operateModes_ = radioGroup(box,
+                             {QStringLiteral("POS Mode but prints journal, not receipts"),
+                              QStringLiteral("POS Mode -- prints customer receipts"), QStringLiteral("Management Report"),
+                              QStringLiteral("Management Report and Resets Totals")},
+                             model_.operateMode);
+  return box;
+}
+
+QGroupBox* CSettingsDlg::decimalGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Decimal Setting"), this);
+  box->setLayout(new QVBoxLayout);
+  decimals_ = radioGroup(box,
+                         {QStringLiteral("Round to 0 decimal places ( 0 )"),
+                          QStringLiteral("Round to 1 decimal places ( 0.0 )"),
+                          QStringLiteral("Round to 2 decimal places ( 0.00 )"),
+                          QStringLiteral("Round to 3 decimal places ( 0.000 )")},
+                         model_.decimals);
+  return box;
+}
+
+QGroupBox* CSettingsDlg::dateGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Date mode"), this);
+  box->setLayout(new QVBoxLayout);
+  dateModes_ = radioGroup(box, {QStringLiteral("mm/dd/yy"), QStringLiteral("dd/mm/yy")}, model_.dateMode);
+  return box;
+}
+
+QGroupBox* CSettingsDlg::discountGroup() {
+  auto* box = new QGroupBox(this);
+  auto* layout = new QVBoxLayout(box);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Discount rate(percent) :"), boundEdit(QStringLiteral("discountRate"), model_.discountRateField));
+  layout->addLayout(form);
+  layout->addWidget(
+      hint(QStringLiteral("if discount rate is 5.25%,please enter 525;\nif discount reate is 5% please enter 500"), box));
+  zeroPrice_ = radioGroup(box, {QStringLiteral("Accept zero price"), QStringLiteral("Don't accept zero price")},
+                          model_.zeroPriceRule);
+  return box;
+}
+
+QGroupBox* CSettingsDlg::passwordGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Password"), this);
+  auto* layout = new QVBoxLayout(box);
+  auto* form = new QFormLayout;
+  for (int clerk = 1; clerk <= kClerkCount; ++clerk) {
+    form->addRow(QStringLiteral("Clerk%1 :").arg(clerk),
+                 boundEdit(QStringLiteral("clerk%1Password").arg(clerk),
+                           model_.clerkPasswordFields[static_cast<std::size_t>(clerk - 1)]));
+  }
+  form->addRow(QStringLiteral("Manager :"), boundEdit(QStringLiteral("managerPassword"), model_.managerPasswordField));
+  layout->addLayout(form);
+  layout->addWidget(hint(QStringLiteral("please enter 4-digit number as password"), box));
+  return box;
+}
+
+QGroupBox* CSettingsDlg::taxGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Tax system"), this);
+  auto* layout = new QVBoxLayout(box);
+  auto* rates = new QFormLayout;
+  const QStringList rateLabels{QStringLiteral("tax1 :"), QStringLiteral("tax2 :"), QStringLiteral("tax3 :"),
+                               QStringLiteral("tax4:")};
+  for (int k = 0; k < kTaxCount; ++k) {
+    rates->addRow(rateLabels[k], boundEdit(QStringLiteral("taxRate%1").arg(k + 1),
+                                           model_.taxRateFields[static_cast<std::size_t>(k)]));
+  }
+  layout->addLayout(rates);
+  layout->addWidget(hint(QStringLiteral("if the tax is 7.25%  please enter 725"), box));
+  taxSystems_ = radioGroup(box,
+                           {QStringLiteral("USA Tax Mode"), QStringLiteral("Canadian Tax Mode"),
+                            QStringLiteral("VAT TaxMode(European)")},
+                           model_.taxSystem);
+
+  department_ = numberCombo(box, QStringLiteral("departmentCombo"));
+  taxStatus_ = new QComboBox(box);
+  taxStatus_->setObjectName(QStringLiteral("taxStatusCombo"));
+  for (int status = 0; status < kTaxStatusCount; ++status) {
+    taxStatus_->addItem(QString::fromLatin1(taxStatusText(status).data(), static_cast<qsizetype>(taxStatusText(status).size())));
+  }
+  connect(department_, &QComboBox::activated, this, [this](int index) { model_.departmentChoice = index; });
+  connect(taxStatus_, &QComboBox::activated, this, [this](int index) { model_.taxStatusChoice = index; });
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Department :"), department_);
+  form->addRow(QStringLiteral("Choose tax :"), taxStatus_);
+  form->addRow(QStringLiteral("Preset Price :"), boundEdit(QStringLiteral("presetPrice"), model_.presetPriceField));
+  layout->addLayout(form);
+
+  auto* enter = new QPushButton(QStringLiteral("Click here to enter changed setting"), box);
+  enter->setObjectName(QStringLiteral("enterDepartment"));
+  connect(enter, &QPushButton::clicked, this, [this] { report(model_.enterDepartment()); });
+  auto* clear = new QPushButton(QStringLiteral("Clear all department tax"), box);
+  clear->setObjectName(QStringLiteral("clearDepartments"));
+  connect(clear, &QPushButton::clicked, this, [this] {
+    model_.clearAllDepartments();
+    showModel();
+  });
+  layout->addWidget(enter);
+  layout->addWidget(clear);
+
+  departmentList_ = list(box, QStringLiteral("departmentList"),
+                         {QStringLiteral("Department"), QStringLiteral("Tax"), QStringLiteral("Preset Price")},
+                         kDepartmentCount);
+  connect(departmentList_, &QTableWidget::cellClicked, this, [this](int row) {
+    model_.selectDepartmentRow(row);
+    showModel();
+  });
+  layout->addWidget(departmentList_, 1);
+  return box;
+}
+
+QGroupBox* CSettingsDlg::pluGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Set PLU prices"), this);
+  auto* layout = new QVBoxLayout(box);
+  auto* number = new QHBoxLayout;
+  number->addWidget(boundEdit(QStringLiteral("pluNumber"), model_.pluNumberField));
+  for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+    auto* spin = new QToolButton(box);
+    spin->setArrowType(arrow);
+    spin->setObjectName(step > 0 ? QStringLiteral("pluSpinUp") : QStringLiteral("pluSpinDown"));
+    connect(spin, &QToolButton::clicked, this, [this, step = step] {
+      model_.spinPluNumber(step);
+      showModel();
+    });
+    number->addWidget(spin);
+  }
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Num: "), number);
+  form->addRow(QStringLiteral("Price :"), boundEdit(QStringLiteral("pluPrice"), model_.pluPriceField));
+  layout->addLayout(form);
+  layout->addWidget(hint(QStringLiteral("if price is 10.00 please enter 1000"), box));
+
+  priceStatus_ = new QButtonGroup(box);
+  auto* fixed = new QRadioButton(QStringLiteral("Fixed Price"), box);
+  auto* open = new QRadioButton(QStringLiteral("Opend Price"), box);
+  open->setEnabled(false);
+  priceStatus_->addButton(fixed, 0);
+  priceStatus_->addButton(open, 1);
+  connect(priceStatus_, &QButtonGroup::idClicked, this, [this](int id) { model_.fixedPrice = id == 0; });
+  auto* status = new QHBoxLayout;
+  status->addWidget(fixed);
+  status->addWidget(open);
+  layout->addLayout(status);
+
+  pluDepartment_ = numberCombo(box, QStringLiteral("pluDepartmentCombo"));
+  connect(pluDepartment_, &QComboBox::activated, this, [this](int index) { model_.pluDepartmentChoice = index; });
+  auto* departmentForm = new QFormLayout;
+  departmentForm->addRow(QStringLiteral("Department :"), pluDepartment_);
+  layout->addLayout(departmentForm);
+
+  auto* enter = new QPushButton(QStringLiteral("Click here to enter your input"), box);
+  enter->setObjectName(QStringLiteral("enterPlu"));
+  connect(enter, &QPushButton::clicked, this, [this] { report(model_.enterPlu()); });
+  auto* clear = new QPushButton(QStringLiteral("Clear all PLU prices"), box);
+  clear->setObjectName(QStringLiteral("clearPlu"));
+  connect(clear, &QPushButton::clicked, this, [this] {
+    model_.clearAllPlu();
+    showModel();
+  });
+  layout->addWidget(enter);
+  layout->addWidget(clear);
+
+  pluList_ = list(box, QStringLiteral("pluList"),
+                  {QStringLiteral("Num"), QStringLiteral("Price"), QStringLiteral("Status"), QStringLiteral("Department")},
+                  kPluCount);
+  connect(pluList_, &QTableWidget::cellClicked, this, [this](int row) {
+    model_.selectPluRow(row);
+    showModel();
+  });
+  layout->addWidget(pluList_, 1);
+  return box;
+}
+
+void CSettingsDlg::showModel() {
+  const auto check = [](QButtonGroup* group, int id) {
+    if (QAbstractButton* button = group->button(id)) button->setChecked(true);
+  };
+  check(operateModes_, model_.operateMode);
+  check(decimals_, model_.decimals);
+  check(taxSystems_, model_.taxSystem);
+  check(dateModes_, model_.dateMode);
+  check(zeroPrice_, model_.zeroPriceRule);
+  check(priceStatus_, model_.fixedPrice ? 0 : 1);
+  department_->setCurrentIndex(model_.departmentChoice);
+  taxStatus_->setCurrentIndex(model_.taxStatusChoice);
+  pluDepartment_->setCurrentIndex(model_.pluDepartmentChoice);
+  for (const auto& [edit, value] : edits_) {
+    const QSignalBlocker blocker(edit);
+    edit->setText(text(*value));
+  }
+  showLists();
+}
+
+void CSettingsDlg::showLists() {
+  for (int row = 0; row < kDepartmentCount; ++row) {
+    const DepartmentRowText& texts = model_.departmentRows()[static_cast<std::size_t>(row)];
+    setRow(departmentList_, row, {QString::number(row + 1), text(texts.tax), text(texts.price)});
+  }
+  for (int row = 0; row < kPluCount; ++row) {
+    const PluRowText& texts = model_.pluRows()[static_cast<std::size_t>(row)];
+    setRow(pluList_, row, {QString::number(row + 1), text(texts.price), text(texts.status), text(texts.department)});
+  }
+}
+
+void CSettingsDlg::report(const std::optional<std::string>& message) {
+  if (message) {
+    showRegisterMessage(this, text(*message));
+    return;
+  }
+  showLists();
+}
+
+void CSettingsDlg::accept() {
+  auto accepted = model_.accept();
+  if (const auto* message = std::get_if<std::string>(&accepted)) {
+    showRegisterMessage(this, text(*message));
+    return;
+  }
+  if (saver_) {
+    if (const auto error = saver_(std::get<RegisterSettings>(accepted))) {
+      showRegisterMessage(this, text(*error));
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
+}  // namespace tolvarin::ui

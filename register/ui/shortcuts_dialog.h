@@ -1,0 +1,51 @@
+#pragma once
+// "ShortCuts": the keyboard chart, the start-up check box, the examples list and the
+// two buttons that switch the register to the examples' values and back. Each Help key
+// press opens a new one; closing it puts the register's own values back.
+#include <QDialog>
+#include <QPointer>
+#include <map>
+
+#include "register/register_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace tolvarin::ui {
+
+class CRegisterDlg;
+class CExampleDlg;
+
+class CShortcutsDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CShortcutsDlg(CRegisterDlg& keyPad);
+
+  // Opens (or shows again) the example window of list entry 1..31; entry 0 does nothing.
+  void chooseExample(int entry);
+  CExampleDlg* exampleWindow(int entry) const;
+  void useExampleValues();
+  void useOwnValues();
+
+  QCheckBox* startCheck() const { return startCheck_; }
+  QComboBox* exampleList() const { return examples_; }
+  QRadioButton* exampleValuesButton() const { return exampleValues_; }
+  QRadioButton* ownValuesButton() const { return ownValues_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void settingsConfirmed();
+
+  CRegisterDlg& keyPad_;
+  RegisterSettings own_;  // the register's values when this window opened
+  QCheckBox* startCheck_;
+  QComboBox* examples_;
+  QRadioButton* exampleValues_;
+  QRadioButton* ownValues_;
+  std::map<int, QPointer<CExampleDlg>> exampleWindows_;
+};
+
+}  // namespace tolvarin::ui
