@@ -1,15 +1,23 @@
 #include "register/ui/register_application.h"
 
 #include <QApplication>
+#include <cstdlib>
+#include <iostream>
 
 #include "register/settings_file.h"
 #include "register/ui/quit_signals.h"
 #include "register/ui/register_dialog.h"
 #include "settings/suite_directory.h"
+#include "ui/app/display_check.h"
 
 namespace tolvarin::ui {
 
 int runRegisterApplication(int argc, char** argv) {
+  if (!zentivo::ui::displayAvailable([](const char* name) { return std::getenv(name); })) {
+    // Qt would abort with a long explanation; one line says what to do.
+    std::cerr << "tolvarin: no display: set DISPLAY, or use a command such as tolvarin keys\n";
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tolvarin"));
   // Desktops match the window to its menu entry and icon by this name.
