@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalToStandard,
                                          DecimalCase{"Negative", -1.5, {0, -1, -30, 0}},
                                          DecimalCase{"JustBelowFiftyHours", 49.9997, {2, 1, 59, 59}},
                                          DecimalCase{"UnderHalfASecond", 1.0 / 3600 * 0.4, {0, 0, 0, 0}}),
-                         [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DecimalCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(StandardToDecimal, OneDayTwoHoursThirtyMinutesIs26Point5Hours) {
   const auto conversion = convertTime(TimeDirection::ToDecimal, 0, {1, 2, 30, 0});

@@ -39,7 +39,9 @@ TEST_P(CalcTools, PrintsAsTheDialogShows) {
   ASSERT_GE(result.out.size(), c.out.size()) << result.out;
   const std::string results = result.out.substr(0, result.out.size() - c.out.size());
   EXPECT_EQ(result.out.substr(results.size()), c.out);
-  if (!results.empty()) EXPECT_EQ(results.substr(results.size() - 2), "\n\n") << results;
+  if (!results.empty()) {
+    EXPECT_EQ(results.substr(results.size() - 2), "\n\n") << results;
+  }
   EXPECT_EQ(result.err, c.err);
 }
 
