@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "register/settings_file.h"
-#include "register/ui/quit_signals.h"
 #include "register/ui/register_dialog.h"
 #include "settings/suite_directory.h"
 #include "ui/app/display_check.h"
+#include "ui/app/termination_signals.h"
 
 namespace tolvarin::ui {
 
@@ -26,7 +26,11 @@ int runRegisterApplication(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   CRegisterDlg keyPad(zentivo::settings::suiteFile(kSettingsFileName));
-  quitOnTerminationSignals(&keyPad);
+  auto* terminationSignals = new zentivo::ui::TerminationSignals(&keyPad);
+  QObject::connect(terminationSignals, &zentivo::ui::TerminationSignals::received, [] {
+    // exit(), not quit(): quit() asks the windows first, and the tape window leaves that to the key pad.
+    QCoreApplication::exit(0);
+  });
   // However the loop ends (a window closed, a signal, the session ending), the totals are saved.
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &keyPad, &CRegisterDlg::saveAtExit);
   keyPad.showWindows();

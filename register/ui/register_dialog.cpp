@@ -177,7 +177,8 @@ void CRegisterDlg::closeEvent(QCloseEvent* event) {
   for (CShortcutsDlg* window : shortcutsWindows()) window->close();
   saveAtExit();
   event->accept();
-  QApplication::quit();
+  // Ends the loop without asking the other windows again (the tape window defers to this one).
+  QApplication::exit(0);
 }
 
 void CRegisterDlg::paintEvent(QPaintEvent*) {

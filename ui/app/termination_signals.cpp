@@ -31,12 +31,14 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, &previousTerm_);
   sigaction(SIGHUP, &action, &previousHangUp_);
+  sigaction(SIGINT, &action, &previousInterrupt_);
 }
 
 TerminationSignals::~TerminationSignals() {
   if (sockets_[0] < 0) return;
   sigaction(SIGTERM, &previousTerm_, nullptr);
   sigaction(SIGHUP, &previousHangUp_, nullptr);
+  sigaction(SIGINT, &previousInterrupt_, nullptr);
   writeSocket = -1;
   ::close(sockets_[0]);
   ::close(sockets_[1]);

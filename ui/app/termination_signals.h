@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM and SIGHUP (a logout, `kill`, a closed terminal) as a Qt signal, so the
-// program ends the way its Exit command does instead of dying with unsaved settings.
+// SIGTERM, SIGHUP and SIGINT (a logout, `kill`, a closed terminal, Ctrl+C) as a Qt signal,
+// so a program ends the way its Exit command does instead of dying with unsaved state.
 #include <QObject>
 #include <csignal>
 
@@ -27,6 +27,7 @@ class TerminationSignals : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   struct sigaction previousTerm_ {};
   struct sigaction previousHangUp_ {};
+  struct sigaction previousInterrupt_ {};
 };
 
 }  // namespace zentivo::ui
