@@ -3,23 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/cli/calc_command.h"
+#include "apps/cli/tests/calc_runner.h"
 
 namespace zentivo::cli {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result calc(const Arguments& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = runCalcCommand(args, out, err, nullptr);
-  return {status, out.str(), err.str()};
-}
+using test_support::calc;
 
 TEST(CalcToolsCommand, ListsTheToolCalculatorsAfterTheFinancialOnes) {
   const auto result = calc({"--list"});
