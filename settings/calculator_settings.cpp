@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kSection = "Settings";
 constexpr std::string_view kPrecisionKey = "DecimPrecision";
 constexpr std::string_view kLanguageKey = "UseSpeakLanguageName";
+constexpr std::string_view kHideMissingVoiceKey = "HideMissingVoiceNotice";
 
 }  // namespace
 
@@ -34,6 +35,18 @@ bool saveCalculatorSettings(const CalculatorSettings& settings) {
   IniFile ini = IniFile::load(calculatorSettingPath(), &problem);
   if (!problem.empty()) return false;  // a file too large to read is not written over
   writeCalculatorSettings(ini, settings);
+  return ini.save(calculatorSettingPath());
+}
+
+bool loadMissingVoiceNoticeHidden() {
+  return IniFile::load(calculatorSettingPath()).getInt(kSection, kHideMissingVoiceKey, 0) != 0;
+}
+
+bool saveMissingVoiceNoticeHidden() {
+  std::string problem;
+  IniFile ini = IniFile::load(calculatorSettingPath(), &problem);
+  if (!problem.empty()) return false;
+  ini.setInt(kSection, kHideMissingVoiceKey, 1);
   return ini.save(calculatorSettingPath());
 }
 

@@ -22,4 +22,9 @@ void writeCalculatorSettings(IniFile& ini, const CalculatorSettings& settings);
 CalculatorSettings loadCalculatorSettings();
 bool saveCalculatorSettings(const CalculatorSettings& settings);
 
+// "Don't show this again" on the box about a speech language with no voice
+// ("HideMissingVoiceNotice" in the same section).
+bool loadMissingVoiceNoticeHidden();
+bool saveMissingVoiceNoticeHidden();
+
 }  // namespace zentivo::settings

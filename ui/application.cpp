@@ -10,10 +10,11 @@
 #include "ui/app/system_tray.h"
 #include "ui/app/termination_signals.h"
 #include "ui/calculator_window.h"
+#include "ui/voice/voice.h"
 
 namespace zentivo::ui {
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, const std::function<Voice*(int languageId)>& makeVoice) {
   if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
     // Qt would abort with a long explanation; one line says what to do.
     std::cerr << "zentivo: no display: set DISPLAY, or use a command such as zentivo eval\n";
@@ -36,6 +37,11 @@ int runApplication(int argc, char** argv) {
   listener.listen(socketName);
 
   CCalculatorWindow window(switches);
+  if (makeVoice) {
+    window.setVoice(makeVoice(window.currentOptions().speechLanguage));
+    // With readback on the first number should not wait for the engine to start.
+    if (window.currentOptions().voiceReadback) window.voice()->prepare();
+  }
   QObject::connect(&listener, &InstanceListener::openRequested, &window, &CCalculatorWindow::bringForward);
   QObject::connect(&window, &CCalculatorWindow::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
 

@@ -1,9 +1,15 @@
 #pragma once
 // The zentivo window program: start-up, single instance, the window and the tray.
+#include <functional>
+
 #include "ui/app/display_check.h"
 
 namespace zentivo::ui {
 
-int runApplication(int argc, char** argv);
+class Voice;
+
+// `makeVoice` gives the speech engine for the language identifier (nothing when the
+// program was built without one).
+int runApplication(int argc, char** argv, const std::function<Voice*(int languageId)>& makeVoice = {});
 
 }  // namespace zentivo::ui

@@ -30,6 +30,7 @@ class CFormulaPanel;
 class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
+class Voice;
 class SkinButton;
 
 enum class KeypadMode { Standard, Scientific };
@@ -92,6 +93,10 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   bool tapeOnly() const { return tapeOnly_; }
   // True while a modal dialog of the window is open: the keyboard map stays away.
   bool modalOpen() const { return modalDepth_ > 0; }
+  // The voice for readback, Ctrl+I, Ctrl+U and "Speak Tape" (the window takes it over);
+  // without one nothing is spoken.
+  void setVoice(Voice* voice);
+  Voice* voice() const { return voice_; }
   // The settings as the options sheet would receive them.
   CalculatorOptions currentOptions() const;
   // The options sheet's "OK" path, also used directly by tests.
@@ -158,6 +163,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void fitToContents();
   void applyWindowShape();
   void commitTapeText(const std::string& text);
+  // Once per run and language: the box about a language with no voice.
+  void noticeMissingVoice();
   // Every modal dialog of the window runs through here, so the keyboard map stays away.
   template <typename Dialog>
   int runModal(Dialog& dialog) {
@@ -173,6 +180,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   std::function<void()> reopenLastScreen_;
   settings::ProfileSettings profile_;
   int speechLanguage_ = 1033;
+  Voice* voice_ = nullptr;
+  bool missingVoiceNoticed_ = false;
   settings::StateFile state_;
   // The calculators' histories and last inputs (kept in state_'s block) for the run.
   financial::CalculatorSession calculatorSession_{state_.block};

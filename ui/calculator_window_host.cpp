@@ -39,10 +39,6 @@ void CCalculatorWindow::showModeInfo() {
   --modalDepth_;
 }
 
-void CCalculatorWindow::speak(std::string_view) {
-  // Voice readback is provided by the speech module; without it nothing is spoken.
-}
-
 void CCalculatorWindow::statusChanged() {
   if (tape_ != nullptr) tape_->setStatusText(QString::fromStdString(engine_->statusLine()));
 }

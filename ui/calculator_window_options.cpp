@@ -8,6 +8,7 @@
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/option_property_sheet.h"
 #include "ui/tape/tape_window.h"
+#include "ui/voice/voice.h"
 
 namespace zentivo::ui {
 
@@ -58,7 +59,11 @@ void CCalculatorWindow::applyOptions(const CalculatorOptions& options) {
   profile_.optionsPageIndex = options.activePage;
   redHints_ = options.redHints;
   profile_.displayRedHint = redHints_ ? 1 : 0;
-  speechLanguage_ = options.speechLanguage;
+  if (options.speechLanguage != speechLanguage_) {
+    speechLanguage_ = options.speechLanguage;
+    missingVoiceNoticed_ = false;
+    if (voice_ != nullptr) voice_->setLanguage(speechLanguage_);
+  }
   engine_->setSettings(engineSettings());
 
   if (options.tapeSizeStep >= 0) resizeTapeToStep(options.tapeSizeStep);

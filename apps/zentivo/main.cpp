@@ -40,9 +40,9 @@ int runSpeak(const zentivo::cli::Arguments& args) {
     static char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     zentivo::ui::CSpeechVoice voice(languageId);
-    if (!voice.unavailableReason().isEmpty()) return voice.unavailableReason().toStdString();
     QEventLoop loop;
-    QObject::connect(&voice, &zentivo::ui::CSpeechVoice::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&voice, &zentivo::ui::Voice::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&voice, &zentivo::ui::Voice::cannotSpeak, &loop, &QEventLoop::quit);
     voice.say(QString::fromStdString(text));
     loop.exec();
     if (!voice.unavailableReason().isEmpty()) return voice.unavailableReason().toStdString();
@@ -70,7 +70,10 @@ int main(int argc, char** argv) {
     if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
       return *status;
   }
-#ifdef ZENTIVO_HAS_WINDOW
+#ifdef ZENTIVO_HAS_VOICE
+  return zentivo::ui::runApplication(argc, argv,
+                                     [](int languageId) { return new zentivo::ui::CSpeechVoice(languageId); });
+#elif defined(ZENTIVO_HAS_WINDOW)
   return zentivo::ui::runApplication(argc, argv);
 #else
   std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";

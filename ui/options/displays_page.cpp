@@ -100,14 +100,23 @@ CDisplaysPP::CDisplaysPP(const CalculatorOptions& options, QWidget* parent) : QW
   layout->addStretch(1);
 
   connect(tapeInfo, &QPushButton::clicked, this, [this] { showInfoDialog(this, InfoTopic::EditingTape); });
-  connect(installSpeech, &QPushButton::clicked, this, [this] {
-    // The desktop's own text-to-speech service is used; there is nothing to install here.
-    QMessageBox::information(this, QStringLiteral("Install speak engine"),
-                             QStringLiteral("Zentivo speaks through the desktop's speech service. Install a "
-                                            "speech engine (for example speech-dispatcher) with your system's "
-                                            "package manager."));
-  });
+  connect(installSpeech, &QPushButton::clicked, this, [this] { showSpeechInstallInstructions(); });
   connect(tapeSize_, &QComboBox::activated, this, [this](int step) { chosenTapeSize_ = step; });
+}
+
+void CDisplaysPP::showSpeechInstallInstructions() {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Install speak engine"),
+                  QStringLiteral("Zentivo speaks through the desktop's speech engine: speech-dispatcher with "
+                                 "the espeak-ng voices (or flite, English only)."),
+                  QMessageBox::Close, this);
+  box.setObjectName(QStringLiteral("speechInstallInstructions"));
+  box.setInformativeText(QStringLiteral(
+      "To install it with the voices of every language in the list, run in a terminal:\n\n"
+      "sudo apt install speech-dispatcher speech-dispatcher-espeak-ng espeak-ng-data "
+      "qt6-speech-speechd-plugin\n\n"
+      "Then start Zentivo again. Sound goes to the desktop's sound server (PulseAudio or PipeWire)."));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.exec();
 }
 
 void CDisplaysPP::store(CalculatorOptions& options) const {

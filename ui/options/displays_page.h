@@ -19,6 +19,9 @@ class CDisplaysPP : public QWidget {
 
  private:
   QCheckBox* addCheck(const QString& text, const QString& name, bool checked);
+  // "Install speak engine": how to install the desktop's speech engine and voices;
+  // nothing is downloaded or run from here.
+  void showSpeechInstallInstructions();
 
   QRadioButton* numberingOn_;
   QCheckBox* average_;

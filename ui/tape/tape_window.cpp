@@ -10,6 +10,7 @@
 
 #include "ui/skin/key_painter.h"
 #include "ui/tape/large_display.h"
+#include "ui/tape/speak_tape_button.h"
 
 namespace zentivo::ui {
 namespace {
@@ -32,7 +33,8 @@ CTapeWindow::CTapeWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint),
       largeDisplay_(new LargeDisplay(this)),
       status_(new QLabel(this)),
-      tape_(new QTextEdit(this)) {
+      tape_(new QTextEdit(this)),
+      speakTape_(new SpeakTapeButton(tape_, this)) {
   setObjectName(QStringLiteral("tapeWindow"));
   setWindowTitle(QStringLiteral("Zentivo Tape"));
 
@@ -63,6 +65,7 @@ CTapeWindow::CTapeWindow(QWidget* owner)
   layout->addWidget(largeDisplay_);
   layout->addWidget(status_);
   layout->addWidget(tape_, 1);
+  layout->addWidget(speakTape_, 0, Qt::AlignRight);
   resize(290, 300);
 }
 

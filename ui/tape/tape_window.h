@@ -11,6 +11,7 @@ class QTextEdit;
 namespace zentivo::ui {
 
 class LargeDisplay;
+class SpeakTapeButton;
 
 class CTapeWindow : public QWidget {
   Q_OBJECT
@@ -32,6 +33,7 @@ class CTapeWindow : public QWidget {
   bool statusVisible() const;
 
   QTextEdit* tapeField() const { return tape_; }
+  SpeakTapeButton* speakTapeButton() const { return speakTape_; }
 
   // The formula panel takes the tape field's place while it is shown.
   void addFormulaPanel(QWidget* panel);
@@ -50,6 +52,7 @@ class CTapeWindow : public QWidget {
   LargeDisplay* largeDisplay_;
   QLabel* status_;
   QTextEdit* tape_;
+  SpeakTapeButton* speakTape_;
   // Keeps what the user typed since the last mirror, so the engine writes only below it.
   void keepUserEdits();
 

@@ -1,6 +1,9 @@
 #include "ui/voice/speech_voice.h"
 
+#include <QMetaObject>
 #include <QTextToSpeech>
+#include <QThread>
+#include <QTimer>
 
 namespace zentivo::ui {
 namespace {
@@ -27,6 +30,10 @@ constexpr Territory kTerritories[] = {
     {1046, QLocale::Brazil},       {2070, QLocale::Portugal},
 };
 
+// How long the engine must stay ready after a text before the text counts as ended: a
+// text that replaces another passes through "ready" on its way to speaking.
+constexpr int kEndSettleMs = 250;
+
 }  // namespace
 
 std::optional<QLocale> localeOfLanguageId(int languageId) {
@@ -40,59 +47,179 @@ std::optional<QLocale> localeOfLanguageId(int languageId) {
   return std::nullopt;
 }
 
-CSpeechVoice::CSpeechVoice(int languageId, QObject* parent) : QObject(parent) {
-  const std::optional<QLocale> locale = localeOfLanguageId(languageId);
-  if (!locale) {
-    unavailable_ = QStringLiteral("No voice for language %1.").arg(languageId);
-    return;
+// Owns the QTextToSpeech engine on the speech thread; the voice talks to it only
+// through queued calls and signals.
+class SpeechWorker : public QObject {
+  Q_OBJECT
+ public:
+  SpeechWorker() {
+    endCheck_->setSingleShot(true);
+    endCheck_->setInterval(kEndSettleMs);
+    connect(endCheck_, &QTimer::timeout, this, [this] {
+      if (engine_ != nullptr && engine_->state() != QTextToSpeech::Speaking && saying_) {
+        saying_ = false;
+        emit textEnded(current_);
+      }
+    });
   }
-  if (QTextToSpeech::availableEngines().isEmpty()) {
-    unavailable_ = QStringLiteral("No speech engine: install speech-dispatcher and espeak-ng.");
-    return;
-  }
-  // speech-dispatcher first; flite where it cannot start.
-  engine_ = new QTextToSpeech(this);
-  if (engine_->state() == QTextToSpeech::Error && QTextToSpeech::availableEngines().contains(QStringLiteral("flite"))) {
+
+  void setUp(int languageId) {
     delete engine_;
-    engine_ = new QTextToSpeech(QStringLiteral("flite"), this);
+    engine_ = nullptr;
+    saying_ = false;
+    const auto [problem, reason] = createEngine(languageId);
+    usable_ = problem == VoiceProblem::None;
+    emit setUpFinished(static_cast<int>(problem), reason);
   }
-  if (engine_->state() == QTextToSpeech::Error) {
-    unavailable_ = QStringLiteral("The speech engine cannot start: speech-dispatcher did not answer.");
-    return;
-  }
-  bool voiceFound = false;
-  for (const QLocale& available : engine_->availableLocales())
-    voiceFound = voiceFound || available.language() == locale->language();
-  if (!voiceFound) {
-    unavailable_ = QStringLiteral("No voice installed for %1: install espeak-ng-data.")
-                       .arg(QLocale::languageToString(locale->language()));
-    return;
-  }
-  engine_->setLocale(*locale);
-  connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-    if (state == QTextToSpeech::Speaking) wasSpeaking_ = true;
-    if (state == QTextToSpeech::Error) unavailable_ = QStringLiteral("The speech engine failed: no audio output?");
-    // The end of a text: back to ready after speaking it, or failed on the way.
-    if ((state == QTextToSpeech::Ready && wasSpeaking_) || (state == QTextToSpeech::Error && saying_)) {
-      wasSpeaking_ = false;
-      saying_ = false;
-      emit finished();
+
+  void say(int serial, const QString& text) {
+    current_ = serial;
+    if (!usable_) {
+      emit refused(serial);
+      return;
     }
-  });
+    saying_ = true;
+    endCheck_->stop();
+    engine_->say(text);
+  }
+
+  void stop() {
+    if (engine_ != nullptr) engine_->stop();
+    if (saying_) endCheck_->start();
+  }
+
+ signals:
+  void setUpFinished(int problem, const QString& reason);
+  void textEnded(int serial);
+  void refused(int serial);
+  void failed(const QString& reason);
+
+ private:
+  std::pair<VoiceProblem, QString> createEngine(int languageId) {
+    const std::optional<QLocale> locale = localeOfLanguageId(languageId);
+    if (!locale)
+      return {VoiceProblem::NoVoiceForLanguage,
+              QStringLiteral("There is no voice for language %1: choose another one in the options.").arg(languageId)};
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty())
+      return {VoiceProblem::NoEngine,
+              QStringLiteral("No speech engine is installed: install speech-dispatcher, "
+                             "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.")};
+    // speech-dispatcher first; flite where it cannot start.
+    engine_ = new QTextToSpeech(this);
+    if (engine_->state() == QTextToSpeech::Error && engines.contains(QStringLiteral("flite"))) {
+      delete engine_;
+      engine_ = new QTextToSpeech(QStringLiteral("flite"), this);
+    }
+    if (engine_->state() == QTextToSpeech::Error)
+      return {VoiceProblem::EngineFailed,
+              QStringLiteral("The speech engine did not start: is speech-dispatcher installed with a sound output?")};
+    bool voiceFound = false;
+    for (const QLocale& available : engine_->availableLocales())
+      voiceFound = voiceFound || available.language() == locale->language();
+    if (!voiceFound)
+      return {VoiceProblem::NoVoiceForLanguage,
+              QStringLiteral("No voice for %1 is installed: install espeak-ng-data and speech-dispatcher-espeak-ng.")
+                  .arg(QLocale::languageToString(locale->language()))};
+    engine_->setLocale(*locale);
+    connect(engine_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+      if (state == QTextToSpeech::Error) {
+        usable_ = false;
+        emit failed(QStringLiteral("The speech engine failed: there may be no sound output."));
+        if (saying_) {
+          saying_ = false;
+          emit textEnded(current_);
+        }
+        return;
+      }
+      if (state == QTextToSpeech::Speaking) {
+        endCheck_->stop();
+      } else if (saying_) {
+        endCheck_->start();
+      }
+    });
+    return {VoiceProblem::None, QString()};
+  }
+
+  QTextToSpeech* engine_ = nullptr;
+  QTimer* endCheck_ = new QTimer(this);  // a child, so it moves to the speech thread too
+  bool usable_ = false;
+  bool saying_ = false;  // a text was handed to the engine and has not ended
+  int current_ = 0;      // the serial number of the latest text
+};
+
+CSpeechVoice::CSpeechVoice(int languageId, QObject* parent) : Voice(parent), languageId_(languageId) {}
+
+CSpeechVoice::~CSpeechVoice() {
+  if (thread_ == nullptr) return;
+  // The engine goes on the thread it lives on, after a set-up still under way.
+  QMetaObject::invokeMethod(worker_, [worker = worker_] { delete worker; }, Qt::BlockingQueuedConnection);
+  thread_->quit();
+  thread_->wait();
 }
 
-CSpeechVoice::~CSpeechVoice() = default;
+void CSpeechVoice::prepare() {
+  if (thread_ != nullptr) return;
+  thread_ = new QThread(this);
+  thread_->setObjectName(QStringLiteral("speech"));
+  worker_ = new SpeechWorker;
+  worker_->moveToThread(thread_);
+  connect(worker_, &SpeechWorker::setUpFinished, this,
+          [this](int problem, const QString& reason) { setUpFinished(static_cast<VoiceProblem>(problem), reason); });
+  connect(worker_, &SpeechWorker::textEnded, this, &CSpeechVoice::textEnded);
+  connect(worker_, &SpeechWorker::refused, this, &CSpeechVoice::refused);
+  connect(worker_, &SpeechWorker::failed, this,
+          [this](const QString& reason) { setUpFinished(VoiceProblem::EngineFailed, reason); });
+  thread_->start();
+  QMetaObject::invokeMethod(worker_, [worker = worker_, id = languageId_] { worker->setUp(id); });
+}
 
-bool CSpeechVoice::speaking() const { return engine_ != nullptr && engine_->state() == QTextToSpeech::Speaking; }
+void CSpeechVoice::setLanguage(int languageId) {
+  languageId_ = languageId;
+  if (thread_ == nullptr) return;  // set up at the first need
+  problem_ = VoiceProblem::Starting;
+  reason_.clear();
+  emit availabilityChanged();
+  QMetaObject::invokeMethod(worker_, [worker = worker_, languageId] { worker->setUp(languageId); });
+}
 
 void CSpeechVoice::say(const QString& text) {
-  if (!unavailable_.isEmpty() || engine_ == nullptr) return;
-  saying_ = true;
-  engine_->say(text);
+  prepare();
+  if (problem_ != VoiceProblem::None && problem_ != VoiceProblem::Starting) {
+    emit cannotSpeak();
+    return;
+  }
+  speaking_ = true;
+  // Queued behind a set-up still under way.
+  QMetaObject::invokeMethod(worker_, [worker = worker_, serial = ++serial_, text] { worker->say(serial, text); });
 }
 
 void CSpeechVoice::stop() {
-  if (engine_ != nullptr) engine_->stop();
+  if (thread_ == nullptr) return;
+  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->stop(); });
+  if (!speaking_) return;
+  speaking_ = false;
+  emit finished();
+}
+
+void CSpeechVoice::setUpFinished(VoiceProblem problem, const QString& reason) {
+  problem_ = problem;
+  reason_ = reason;
+  emit availabilityChanged();
+}
+
+void CSpeechVoice::textEnded(int serial) {
+  // The end of a text replaced or stopped since does not end the current one.
+  if (!speaking_ || serial != serial_) return;
+  speaking_ = false;
+  emit finished();
+}
+
+void CSpeechVoice::refused(int serial) {
+  textEnded(serial);
+  emit cannotSpeak();
 }
 
 }  // namespace zentivo::ui
+
+#include "speech_voice.moc"

@@ -1,13 +1,15 @@
 #pragma once
 // The speech engine of the calculator: Qt TextToSpeech (speech-dispatcher with espeak-ng
-// voices, or flite) in the language a Windows language identifier names. Speaking never
-// blocks: say() returns at once and the engine reports when it is done.
+// voices, or flite) in the language a Windows language identifier names. The engine
+// lives on a thread of its own, set up at the first need, because listing an engine's
+// voices can take seconds; nothing here ever waits for it.
 #include <QLocale>
-#include <QObject>
 #include <QString>
 #include <optional>
 
-class QTextToSpeech;
+#include "ui/voice/voice.h"
+
+class QThread;
 
 namespace zentivo::ui {
 
@@ -15,29 +17,37 @@ namespace zentivo::ui {
 // 2052 Simplified Chinese, 1036 French ...); nothing for an identifier of no known language.
 std::optional<QLocale> localeOfLanguageId(int languageId);
 
-class CSpeechVoice : public QObject {
+class SpeechWorker;
+
+class CSpeechVoice : public Voice {
   Q_OBJECT
  public:
   explicit CSpeechVoice(int languageId, QObject* parent = nullptr);
+  // Waits for the engine's thread (and so for a set-up still under way).
   ~CSpeechVoice() override;
 
-  // Why nothing can be spoken (no engine, no voice for the language), or empty when ready.
-  QString unavailableReason() const { return unavailable_; }
-  bool speaking() const;
+  // Sets the engine up now, in the background; say() does so too.
+  void prepare() override;
 
-  // Replaces what is being spoken; does nothing while unavailable.
-  void say(const QString& text);
-  void stop();
-
- signals:
-  // Speech ended or was stopped.
-  void finished();
+  void setLanguage(int languageId) override;
+  void say(const QString& text) override;
+  void stop() override;
+  bool speaking() const override { return speaking_; }
+  VoiceProblem problem() const override { return problem_; }
+  QString unavailableReason() const override { return reason_; }
 
  private:
-  QTextToSpeech* engine_ = nullptr;
-  QString unavailable_;
-  bool saying_ = false;  // a text was handed over and has not ended
-  bool wasSpeaking_ = false;
+  void setUpFinished(VoiceProblem problem, const QString& reason);
+  void textEnded(int serial);
+  void refused(int serial);
+
+  int languageId_;
+  QThread* thread_ = nullptr;
+  SpeechWorker* worker_ = nullptr;  // lives on thread_
+  VoiceProblem problem_ = VoiceProblem::Starting;
+  QString reason_;
+  bool speaking_ = false;  // a text was handed over and has not ended
+  int serial_ = 0;         // numbers the texts handed over
 };
 
 }  // namespace zentivo::ui

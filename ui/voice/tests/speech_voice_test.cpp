@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QSignalSpy>
 
+#include "ui/calculator_window.h"
+#include "ui/tape/speak_tape_button.h"
+#include "ui/tape/tape_window.h"
 #include "ui/voice/speech_voice.h"
+#include "ui/voice/tests/null_audio_server.h"
 
 namespace zentivo::ui {
 namespace {
 
-QCoreApplication& application() {
+QApplication& application() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "ui_voice_tests";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
+  static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// Speech of a few words, with the engine starting first, on a loaded machine.
+constexpr int kSpeechWaitMs = 60000;
 
 TEST(LocaleOfLanguageId, MapsTheStoredIdentifiers) {
   const struct {
@@ -24,35 +31,92 @@ TEST(LocaleOfLanguageId, MapsTheStoredIdentifiers) {
   } cases[] = {
       {1033, "en_US"}, {2057, "en_GB"}, {2052, "zh_CN"}, {1036, "fr_FR"}, {1031, "de_DE"}, {3082, "es_ES"},
       {1049, "ru_RU"}, {1046, "pt_BR"}, {2070, "pt_PT"}, {1041, "ja_JP"}, {1043, "nl_NL"}, {1040, "it_IT"},
+      {7, "de_DE"},    {5132, "fr_FR"}, {19466, "es_ES"}, {22, "pt_BR"}, {25, "ru_RU"},
   };
   for (const auto& c : cases) {
     const auto locale = localeOfLanguageId(c.id);
     ASSERT_TRUE(locale.has_value()) << c.id;
-    EXPECT_EQ(locale->name().toStdString(), c.locale) << c.id;
+    // A neutral identifier or another country of the language speaks the language.
+    EXPECT_EQ(locale->language(), QLocale(QString::fromLatin1(c.locale)).language()) << c.id;
+    if (c.id == 1033 || c.id == 2057 || c.id == 2052 || c.id == 1046 || c.id == 2070) {
+      EXPECT_EQ(locale->name().toStdString(), c.locale) << c.id;
+    }
   }
   EXPECT_FALSE(localeOfLanguageId(1055).has_value());  // Turkish: no voice offered
 }
 
-TEST(SpeechVoice, AnUnknownLanguageSpeaksNothingAndNeverBlocks) {
+TEST(SpeechVoice, StartsWithoutWaitingForTheEngine) {
+  application();
+  CSpeechVoice voice(1033);
+  EXPECT_EQ(voice.problem(), VoiceProblem::Starting);
+  voice.prepare();  // the engine is set up on its own thread
+  EXPECT_EQ(voice.problem(), VoiceProblem::Starting);
+  EXPECT_FALSE(voice.speaking());
+}
+
+TEST(SpeechVoice, AnUnknownLanguageSaysWhyAndSpeaksNothing) {
   application();
   CSpeechVoice voice(1055);
-  EXPECT_FALSE(voice.unavailableReason().isEmpty());
+  QSignalSpy cannotSpeak(&voice, &Voice::cannotSpeak);
+  QSignalSpy finished(&voice, &Voice::finished);
   voice.say(QStringLiteral("twelve"));
+  ASSERT_TRUE(cannotSpeak.wait(kSpeechWaitMs));
+  EXPECT_EQ(voice.problem(), VoiceProblem::NoVoiceForLanguage);
   EXPECT_FALSE(voice.speaking());
+  EXPECT_EQ(finished.count(), 1);  // the text ends at once
+  EXPECT_TRUE(voice.unavailableReason().contains(QStringLiteral("1055"))) << voice.unavailableReason().toStdString();
+  // Known now: a second text is refused on the spot.
+  voice.say(QStringLiteral("three"));
+  EXPECT_EQ(cannotSpeak.count(), 2);
 }
 
 TEST(SpeechVoice, SpeaksAShortTextAndComesBackToReady) {
   application();
+  voice_testing::NullAudioServer audio;
+  if (!audio.problem().isEmpty()) GTEST_SKIP() << audio.problem().toStdString();
   CSpeechVoice voice(1033);
-  if (!voice.unavailableReason().isEmpty()) GTEST_SKIP() << voice.unavailableReason().toStdString();
-  QSignalSpy finished(&voice, &CSpeechVoice::finished);
-  QElapsedTimer clock;
-  clock.start();
+  QSignalSpy finished(&voice, &Voice::finished);
+  QSignalSpy cannotSpeak(&voice, &Voice::cannotSpeak);
   voice.say(QStringLiteral("twelve plus three"));
-  EXPECT_LT(clock.elapsed(), 2000) << "say() must not wait for the speech";
-  EXPECT_TRUE(finished.wait(20000));
+  EXPECT_TRUE(voice.speaking());
+  ASSERT_TRUE(finished.wait(kSpeechWaitMs)) << voice.unavailableReason().toStdString();
+  EXPECT_EQ(cannotSpeak.count(), 0) << voice.unavailableReason().toStdString();
+  EXPECT_EQ(voice.problem(), VoiceProblem::None) << voice.unavailableReason().toStdString();
   EXPECT_FALSE(voice.speaking());
-  if (!voice.unavailableReason().isEmpty()) GTEST_SKIP() << voice.unavailableReason().toStdString();
+}
+
+// A new user's path with the real engine: readback on, 12 + 3 =, then "Speak Tape"
+// pressed twice stops the reading, and once it ends by itself.
+TEST(SpeechVoiceWindow, ReadsBackAndReadsTheTapeAloud) {
+  application();
+  QTemporaryDir home;
+  qputenv("ZENTIVO_HOME", home.path().toLocal8Bit());
+  voice_testing::NullAudioServer audio;
+  if (!audio.problem().isEmpty()) GTEST_SKIP() << audio.problem().toStdString();
+  CCalculatorWindow window{StartSwitches{}};
+  window.setVoice(new CSpeechVoice(1033));
+  CalculatorOptions options = window.currentOptions();
+  options.voiceReadback = true;
+  window.applyOptions(options);
+  QSignalSpy finished(window.voice(), &Voice::finished);
+  for (const char* key : {"1", "2", "ADD", "3", "EQU"}) window.pressKey(QString::fromLatin1(key));
+  EXPECT_TRUE(window.voice()->speaking());
+  ASSERT_TRUE(finished.wait(kSpeechWaitMs)) << window.voice()->unavailableReason().toStdString();
+  ASSERT_EQ(window.voice()->problem(), VoiceProblem::None) << window.voice()->unavailableReason().toStdString();
+
+  SpeakTapeButton* button = window.tapeWindow()->speakTapeButton();
+  button->click();
+  EXPECT_EQ(button->text(), QStringLiteral("Stop"));
+  button->click();
+  EXPECT_EQ(button->text(), QStringLiteral("Speak Tape"));
+  EXPECT_FALSE(window.voice()->speaking());
+
+  button->click();
+  finished.clear();
+  ASSERT_TRUE(finished.wait(kSpeechWaitMs));
+  EXPECT_EQ(button->text(), QStringLiteral("Speak Tape"));
+  EXPECT_FALSE(button->latched());
+  window.exitProgram();
 }
 
 }  // namespace
