@@ -18,6 +18,7 @@ const QString kStopText = QStringLiteral("Stop");
 SpeakTapeButton::SpeakTapeButton(QTextEdit* tape, QWidget* parent)
     : SkinButton(QStringLiteral("SPEAKTAPE"), kSpeakText, KeyStyle::Function, parent), tape_(tape) {
   setFocusPolicy(Qt::NoFocus);  // the tape keeps its selection and the keypad its keys
+  setFixedSize(96, 26);           // wide enough for either face
   connect(this, &SkinButton::clicked, this, &SpeakTapeButton::toggle);
   showState();
 }
