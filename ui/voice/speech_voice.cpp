@@ -33,6 +33,13 @@ constexpr Territory kTerritories[] = {
 // How long the engine must stay ready after a text before the text counts as ended: a
 // text that replaces another passes through "ready" on its way to speaking.
 constexpr int kEndSettleMs = 250;
+// A text still "speaking" after this long never reaches a sound output (speech-dispatcher
+// with no sound server keeps speaking forever): about three times a slow voice's pace.
+int speechLimitMs(const QString& text) { return 10000 + 200 * static_cast<int>(text.size()); }
+// A set-up that has not answered after this long is taken as failed.
+constexpr int kSetUpLimitMs = 30000;
+// What the end of the program waits for the speech thread before leaving it behind.
+constexpr unsigned long kThreadEndWaitMs = 3000;
 
 }  // namespace
 
@@ -61,6 +68,15 @@ class SpeechWorker : public QObject {
         emit textEnded(current_);
       }
     });
+    speechLimit_->setSingleShot(true);
+    connect(speechLimit_, &QTimer::timeout, this, [this] {
+      if (!saying_) return;
+      engine_->stop();
+      usable_ = false;
+      saying_ = false;
+      emit failed(QStringLiteral("The speech did not end: there is probably no sound output."));
+      emit textEnded(current_);
+    });
   }
 
   void setUp(int languageId) {
@@ -80,6 +96,7 @@ class SpeechWorker : public QObject {
     }
     saying_ = true;
     endCheck_->stop();
+    speechLimit_->start(speechLimitMs(text));
     engine_->say(text);
   }
 
@@ -105,12 +122,10 @@ class SpeechWorker : public QObject {
       return {VoiceProblem::NoEngine,
               QStringLiteral("No speech engine is installed: install speech-dispatcher, "
                              "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.")};
-    // speech-dispatcher first; flite where it cannot start.
-    engine_ = new QTextToSpeech(this);
-    if (engine_->state() == QTextToSpeech::Error && engines.contains(QStringLiteral("flite"))) {
-      delete engine_;
-      engine_ = new QTextToSpeech(QStringLiteral("flite"), this);
-    }
+    // speech-dispatcher where it is installed, else flite. Not flite after a failed
+    // speech-dispatcher: Qt 6.4's flite engine crashes when its sound output fails.
+    const bool speechd = engines.contains(QStringLiteral("speechd"));
+    engine_ = new QTextToSpeech(speechd ? QStringLiteral("speechd") : engines.first(), this);
     if (engine_->state() == QTextToSpeech::Error)
       return {VoiceProblem::EngineFailed,
               QStringLiteral("The speech engine did not start: is speech-dispatcher installed with a sound output?")};
@@ -143,19 +158,37 @@ class SpeechWorker : public QObject {
 
   QTextToSpeech* engine_ = nullptr;
   QTimer* endCheck_ = new QTimer(this);  // a child, so it moves to the speech thread too
+  QTimer* speechLimit_ = new QTimer(this);
   bool usable_ = false;
   bool saying_ = false;  // a text was handed to the engine and has not ended
   int current_ = 0;      // the serial number of the latest text
 };
 
-CSpeechVoice::CSpeechVoice(int languageId, QObject* parent) : Voice(parent), languageId_(languageId) {}
+CSpeechVoice::CSpeechVoice(int languageId, QObject* parent) : Voice(parent), languageId_(languageId) {
+  setUpLimit_.setSingleShot(true);
+  connect(&setUpLimit_, &QTimer::timeout, this, [this] {
+    if (problem_ != VoiceProblem::Starting) return;
+    setUpFinished(VoiceProblem::EngineFailed,
+                  QStringLiteral("The speech engine did not answer: speech-dispatcher may be stuck."));
+    if (!speaking_) return;
+    speaking_ = false;
+    emit finished();
+    emit cannotSpeak();
+  });
+}
 
 CSpeechVoice::~CSpeechVoice() {
   if (thread_ == nullptr) return;
   // The engine goes on the thread it lives on, after a set-up still under way.
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { delete worker; }, Qt::BlockingQueuedConnection);
-  thread_->quit();
-  thread_->wait();
+  QMetaObject::invokeMethod(worker_, [worker = worker_, thread = thread_] {
+    delete worker;
+    thread->quit();
+  });
+  if (!thread_->wait(kThreadEndWaitMs)) {
+    // A speech service that never answers must not hold the program's end: the thread
+    // is left to end with the process.
+    thread_->setParent(nullptr);
+  }
 }
 
 void CSpeechVoice::prepare() {
@@ -171,6 +204,7 @@ void CSpeechVoice::prepare() {
   connect(worker_, &SpeechWorker::failed, this,
           [this](const QString& reason) { setUpFinished(VoiceProblem::EngineFailed, reason); });
   thread_->start();
+  setUpLimit_.start(kSetUpLimitMs);
   QMetaObject::invokeMethod(worker_, [worker = worker_, id = languageId_] { worker->setUp(id); });
 }
 
@@ -180,6 +214,7 @@ void CSpeechVoice::setLanguage(int languageId) {
   problem_ = VoiceProblem::Starting;
   reason_.clear();
   emit availabilityChanged();
+  setUpLimit_.start(kSetUpLimitMs);
   QMetaObject::invokeMethod(worker_, [worker = worker_, languageId] { worker->setUp(languageId); });
 }
 
@@ -203,6 +238,7 @@ void CSpeechVoice::stop() {
 }
 
 void CSpeechVoice::setUpFinished(VoiceProblem problem, const QString& reason) {
+  setUpLimit_.stop();
   problem_ = problem;
   reason_ = reason;
   emit availabilityChanged();

@@ -5,6 +5,7 @@
 // voices can take seconds; nothing here ever waits for it.
 #include <QLocale>
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 #include "ui/voice/voice.h"
@@ -46,6 +47,7 @@ class CSpeechVoice : public Voice {
   SpeechWorker* worker_ = nullptr;  // lives on thread_
   VoiceProblem problem_ = VoiceProblem::Starting;
   QString reason_;
+  QTimer setUpLimit_;
   bool speaking_ = false;  // a text was handed over and has not ended
   int serial_ = 0;         // numbers the texts handed over
 };

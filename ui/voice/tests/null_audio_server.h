@@ -53,6 +53,13 @@ class NullAudioServer {
   NullAudioServer(const NullAudioServer&) = delete;
   NullAudioServer& operator=(const NullAudioServer&) = delete;
 
+  // One server for the whole test program: the speech engine keeps its connection to
+  // the speech-dispatcher it started for the rest of the process.
+  static NullAudioServer& shared() {
+    static NullAudioServer server;
+    return server;
+  }
+
   // Why there is no server, or empty.
   QString problem() const { return problem_; }
 

@@ -47,11 +47,16 @@ TEST(LocaleOfLanguageId, MapsTheStoredIdentifiers) {
 
 TEST(SpeechVoice, StartsWithoutWaitingForTheEngine) {
   application();
+  // The engine it starts speaks into the private server, not into the machine's.
+  voice_testing::NullAudioServer::shared();
   CSpeechVoice voice(1033);
   EXPECT_EQ(voice.problem(), VoiceProblem::Starting);
   voice.prepare();  // the engine is set up on its own thread
   EXPECT_EQ(voice.problem(), VoiceProblem::Starting);
   EXPECT_FALSE(voice.speaking());
+  // Set up while the window's loop runs; then the thread ends with the voice.
+  QSignalSpy ready(&voice, &Voice::availabilityChanged);
+  EXPECT_TRUE(ready.wait(kSpeechWaitMs));
 }
 
 TEST(SpeechVoice, AnUnknownLanguageSaysWhyAndSpeaksNothing) {
@@ -72,7 +77,7 @@ TEST(SpeechVoice, AnUnknownLanguageSaysWhyAndSpeaksNothing) {
 
 TEST(SpeechVoice, SpeaksAShortTextAndComesBackToReady) {
   application();
-  voice_testing::NullAudioServer audio;
+  const voice_testing::NullAudioServer& audio = voice_testing::NullAudioServer::shared();
   if (!audio.problem().isEmpty()) GTEST_SKIP() << audio.problem().toStdString();
   CSpeechVoice voice(1033);
   QSignalSpy finished(&voice, &Voice::finished);
@@ -91,7 +96,7 @@ TEST(SpeechVoiceWindow, ReadsBackAndReadsTheTapeAloud) {
   application();
   QTemporaryDir home;
   qputenv("ZENTIVO_HOME", home.path().toLocal8Bit());
-  voice_testing::NullAudioServer audio;
+  const voice_testing::NullAudioServer& audio = voice_testing::NullAudioServer::shared();
   if (!audio.problem().isEmpty()) GTEST_SKIP() << audio.problem().toStdString();
   CCalculatorWindow window{StartSwitches{}};
   window.setVoice(new CSpeechVoice(1033));
