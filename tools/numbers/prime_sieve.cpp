@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "tools/numbers/number_messages.h"
 
@@ -15,7 +16,11 @@ namespace {
 // The sieve keeps one bit per number coprime to 30: byte i holds 30i + 1,
 // 30i + 7, ..., 30i + 29, and a set bit means composite.
 constexpr std::array<std::uint32_t, 9> kWheel = {1, 7, 11, 13, 17, 19, 23, 29, 31};
-constexpr std::uint64_t kSegmentBytes = 32768;  // the size of a level-1 data cache
+// Small primes strike a block the size of a level-1 data cache at a time, the
+// others a segment of eight blocks; primes are collected, and the progress
+// report asked, block by block.
+constexpr std::uint64_t kBlockBytes = 32768;
+constexpr std::uint64_t kSegmentBytes = 8 * kBlockBytes;
 
 // The primes struck out by copying a repeating pattern instead of one by one.
 constexpr std::array<std::uint32_t, 4> kPatternPrimes = {7, 11, 13, 17};
@@ -69,44 +74,75 @@ struct FirstMultiple {
   int wheelIndex;
 };
 
+// For each residue mod 30, the wheel index of the next number coprime to 30.
+constexpr std::array<std::uint8_t, 30> makeNextWheelIndex() {
+  std::array<std::uint8_t, 30> next{};
+  for (std::uint32_t residue = 0; residue < 30; ++residue) {
+    std::uint8_t w = 0;
+    while (kWheel[w] < residue) ++w;
+    next[residue] = w;
+  }
+  return next;
+}
+constexpr auto kNextWheelIndex = makeNextWheelIndex();
+
 FirstMultiple firstMultiple(std::uint64_t prime, std::uint64_t from) {
-  const std::uint64_t m = std::max(prime, (from + prime - 1) / prime);
-  int w = 0;
-  while (kWheel[w] < m % 30) ++w;
-  const std::uint64_t wheelM = m / 30 * 30 + kWheel[w];
-  return {prime * wheelM / 30, w};
+  // A floating quotient, corrected, spares a slow integer division per prime.
+  auto m = static_cast<std::uint64_t>(static_cast<double>(from + prime - 1) / static_cast<double>(prime));
+  while (m * prime < from) ++m;
+  while (m > 0 && (m - 1) * prime >= from) --m;
+  m = std::max(prime, m);
+  const int w = kNextWheelIndex[m % 30];
+  return {prime * (m - m % 30 + kWheel[w]) / 30, w};
 }
 
-// A prime below the segment size: each of its eight bits recurs every p bytes,
+// A prime below the block size: each of its eight bits recurs every p bytes,
 // so it is struck as eight strided runs.
 struct SmallSievingPrime {
   std::uint32_t prime;
-  std::array<std::uint32_t, 8> next;  // the byte of each run, from the segment start
+  std::array<std::uint32_t, 8> next;  // the byte of each run, from the block start
   std::array<std::uint8_t, 8> bit;
 };
 
-// A larger prime strikes a segment a few times at most; it walks its wheel.
+// A larger prime strikes a block a few times at most: it waits in the bucket
+// of the segment of its next multiple and walks its wheel from there.
 struct LargeSievingPrime {
-  std::uint64_t next;  // the byte of the next multiple, from the segment start
   std::uint32_t quotient;  // p / 30
+  std::uint32_t byte;      // the next multiple's byte within its segment
   std::uint8_t residue;    // the wheel index of p % 30
   std::uint8_t wheelIndex;
 };
 
+// The large primes of a bucket, in chunks that go back to a shared free list
+// once struck, so the buckets never move or grow their storage.
+struct BucketChunk {
+  static constexpr std::size_t kCapacity = 1024;
+  std::array<LargeSievingPrime, kCapacity> primes;
+  std::size_t size = 0;
+  BucketChunk* next = nullptr;  // the chunk behind this one in its bucket
+};
+
+// A large prime whose first multiple lies beyond the buckets' reach.
+struct WaitingPrime {
+  std::uint64_t segment;
+  LargeSievingPrime prime;
+};
+
+// The sieve from a first byte onwards, one segment after the other.
 class WheelSieve {
  public:
-  // Sieves the numbers of the bytes from firstByte onwards with the given
-  // primes (each at least kFirstSievingPrime).
-  WheelSieve(std::uint64_t firstByte, const std::vector<std::uint64_t>& primes) : segmentByte_(firstByte) {
+  // `primes` ascending, each at least kFirstSievingPrime.
+  WheelSieve(std::uint64_t firstByte, const std::vector<std::uint64_t>& primes)
+      : firstByte_(firstByte), segment_(kSegmentBytes) {
     buildPattern();
+    const std::uint64_t largest = primes.empty() ? 0 : primes.back();
+    // A next multiple lies less than 7p / 30 bytes ahead (6p / 30 once walking).
+    buckets_.assign(std::bit_ceil((7 * largest / 30 + 1) / kSegmentBytes + 2), nullptr);
     const std::uint64_t from = 30 * firstByte;
-    const auto smallCount = static_cast<std::size_t>(std::lower_bound(primes.begin(), primes.end(), kSegmentBytes) - primes.begin());
-    small_.reserve(smallCount);
-    large_.reserve(primes.size() - smallCount);
     for (const auto prime : primes) {
       const auto first = firstMultiple(prime, from);
       const int r = residueIndex(prime);
-      if (prime < kSegmentBytes) {
+      if (prime < kBlockBytes) {
         SmallSievingPrime small{static_cast<std::uint32_t>(prime), {}, {}};
         std::uint64_t byte = first.byte;
         int w = first.wheelIndex;
@@ -118,43 +154,58 @@ class WheelSieve {
           w = (w + 1) & 7;
         }
         small_.push_back(small);
+        continue;
+      }
+      const std::uint64_t offset = first.byte - firstByte;
+      const LargeSievingPrime large{static_cast<std::uint32_t>(prime / 30),
+                                    static_cast<std::uint32_t>(offset % kSegmentBytes), static_cast<std::uint8_t>(r),
+                                    static_cast<std::uint8_t>(first.wheelIndex)};
+      const std::uint64_t segment = offset / kSegmentBytes;
+      // Only p * p lies that far, so the waiting primes come in order.
+      if (segment < buckets_.size()) {
+        addToBucket(segment, large);
       } else {
-        large_.push_back({first.byte - firstByte, static_cast<std::uint32_t>(prime / 30), static_cast<std::uint8_t>(r),
-                          static_cast<std::uint8_t>(first.wheelIndex)});
+        waiting_.push_back({segment, large});
       }
     }
   }
 
-  // Sieves the next `length` bytes into the segment; bits left clear are primes.
+  // Sieves the next segment, of `length` bytes; bits left clear are primes.
   void sieveNext(std::uint64_t length) {
+    if (sieved_) ++segmentIndex_;
+    sieved_ = true;
     copyPattern(length);
     std::fill(segment_.begin() + static_cast<std::ptrdiff_t>(length), segment_.end(), 0xff);
-    if (segmentByte_ == 0) {
+    if (segmentByte() == 0) {
       segment_[0] |= 1;  // 1 is not a prime
       for (const auto prime : kPatternPrimes) segment_[0] &= static_cast<std::uint8_t>(~(1u << wheelIndexOf(prime)));
     }
-    strikeSmall(length);
-    strikeLarge(length);
+    for (std::uint64_t block = 0; block < length; block += kBlockBytes) {
+      strikeSmall(segment_.data() + block, static_cast<std::uint32_t>(std::min(kBlockBytes, length - block)));
+    }
+    strikeLarge();
   }
 
-  // Appends the primes of the segment in [first, last] and moves to the next segment.
-  void collect(std::uint64_t first, std::uint64_t last, std::vector<std::uint64_t>& primes) {
-    const std::uint64_t base = 30 * segmentByte_;
-    for (std::uint64_t word = 0; word < kSegmentBytes / 8; ++word) {
+  // Appends the primes in [first, last] of the block at `blockByte` in the segment.
+  void collect(std::uint64_t blockByte, std::uint64_t first, std::uint64_t last,
+               std::vector<std::uint64_t>& primes) const {
+    const std::uint64_t base = 30 * (segmentByte() + blockByte);
+    const bool whollyInside = first <= base && base + 30 * kBlockBytes - 1 <= last;
+    for (std::uint64_t word = 0; word < kBlockBytes / 8; ++word) {
       std::uint64_t bits = 0;
-      std::memcpy(&bits, segment_.data() + 8 * word, 8);
+      std::memcpy(&bits, segment_.data() + blockByte + 8 * word, 8);
       bits = ~bits;
       const std::uint64_t wordBase = base + 240 * word;
-      while (bits != 0) {
+      for (; bits != 0; bits &= bits - 1) {
         const std::uint64_t number = wordBase + kBitNumbers[std::countr_zero(bits)];
-        if (number >= first && number <= last) primes.push_back(number);
-        bits &= bits - 1;
+        if (whollyInside || (number >= first && number <= last)) primes.push_back(number);
       }
     }
-    segmentByte_ += kSegmentBytes;
   }
 
  private:
+  std::uint64_t segmentByte() const { return firstByte_ + segmentIndex_ * kSegmentBytes; }
+
   void buildPattern() {
     pattern_.assign(kPatternBytes, 0);
     for (const auto prime : kPatternPrimes) {
@@ -169,7 +220,7 @@ class WheelSieve {
   }
 
   void copyPattern(std::uint64_t length) {
-    std::uint64_t offset = segmentByte_ % kPatternBytes;
+    std::uint64_t offset = segmentByte() % kPatternBytes;
     for (std::uint64_t done = 0; done < length;) {
       const std::uint64_t chunk = std::min(length - done, kPatternBytes - offset);
       std::memcpy(segment_.data() + done, pattern_.data() + offset, chunk);
@@ -178,41 +229,88 @@ class WheelSieve {
     }
   }
 
-  void strikeSmall(std::uint64_t length) {
-    std::uint8_t* const segment = segment_.data();
-    const auto end = static_cast<std::uint32_t>(length);
+  // Strikes the small primes from the block, the next in order, of `end` bytes.
+  void strikeSmall(std::uint8_t* block, std::uint32_t end) {
     for (auto& small : small_) {
       const std::uint32_t prime = small.prime;
+      const std::array<std::uint32_t, 8> next = small.next;
+      const std::array<std::uint8_t, 8> bit = small.bit;
+      // The eight runs side by side while the furthest is inside, then each to the end.
+      const std::uint32_t furthest = *std::max_element(next.begin(), next.end());
+      std::uint32_t shift = 0;
+      for (; furthest + shift < end; shift += prime) {
+        block[next[0] + shift] |= bit[0];
+        block[next[1] + shift] |= bit[1];
+        block[next[2] + shift] |= bit[2];
+        block[next[3] + shift] |= bit[3];
+        block[next[4] + shift] |= bit[4];
+        block[next[5] + shift] |= bit[5];
+        block[next[6] + shift] |= bit[6];
+        block[next[7] + shift] |= bit[7];
+      }
       for (int run = 0; run < 8; ++run) {
-        const std::uint8_t bit = small.bit[run];
-        std::uint32_t byte = small.next[run];
-        for (; byte < end; byte += prime) segment[byte] |= bit;
+        std::uint32_t byte = next[run] + shift;
+        for (; byte < end; byte += prime) block[byte] |= bit[run];
         small.next[run] = byte - end;
       }
     }
   }
 
-  void strikeLarge(std::uint64_t length) {
-    std::uint8_t* const segment = segment_.data();
-    for (auto& large : large_) {
-      std::uint64_t byte = large.next;
-      int w = large.wheelIndex;
-      const auto& steps = kWheelSteps[large.residue];
-      while (byte < length) {
-        segment[byte] |= steps[w].bit;
-        byte += std::uint64_t{large.quotient} * steps[w].gap + steps[w].extra;
-        w = (w + 1) & 7;
+  void addToBucket(std::uint64_t segment, const LargeSievingPrime& prime) {
+    BucketChunk*& head = buckets_[segment & (buckets_.size() - 1)];
+    if (head == nullptr || head->size == BucketChunk::kCapacity) {
+      BucketChunk* chunk = nullptr;
+      if (freeChunks_.empty()) {
+        chunk = chunks_.emplace_back(std::make_unique<BucketChunk>()).get();
+      } else {
+        chunk = freeChunks_.back();
+        freeChunks_.pop_back();
       }
-      large.next = byte - length;
-      large.wheelIndex = static_cast<std::uint8_t>(w);
+      chunk->size = 0;
+      chunk->next = head;
+      head = chunk;
+    }
+    head->primes[head->size++] = prime;
+  }
+
+  void strikeLarge() {
+    for (; waitingDone_ < waiting_.size() && waiting_[waitingDone_].segment <= segmentIndex_; ++waitingDone_) {
+      addToBucket(segmentIndex_, waiting_[waitingDone_].prime);
+    }
+    std::uint8_t* const segment = segment_.data();
+    BucketChunk* chunk = std::exchange(buckets_[segmentIndex_ & (buckets_.size() - 1)], nullptr);
+    // Each prime moves on to a later segment's bucket, never back into this one.
+    while (chunk != nullptr) {
+      for (std::size_t i = 0; i < chunk->size; ++i) {
+        const LargeSievingPrime large = chunk->primes[i];
+        std::uint32_t byte = large.byte;
+        int w = large.wheelIndex;
+        const auto& steps = kWheelSteps[large.residue];
+        do {
+          segment[byte] |= steps[w].bit;
+          byte += large.quotient * steps[w].gap + steps[w].extra;
+          w = (w + 1) & 7;
+        } while (byte < kSegmentBytes);
+        addToBucket(segmentIndex_ + byte / kSegmentBytes,
+                    {large.quotient, static_cast<std::uint32_t>(byte % kSegmentBytes), large.residue,
+                     static_cast<std::uint8_t>(w)});
+      }
+      freeChunks_.push_back(chunk);
+      chunk = chunk->next;
     }
   }
 
-  std::uint64_t segmentByte_;
-  std::array<std::uint8_t, kSegmentBytes> segment_{};
+  std::uint64_t firstByte_;
+  std::uint64_t segmentIndex_ = 0;
+  bool sieved_ = false;
+  std::vector<std::uint8_t> segment_;
   std::vector<std::uint8_t> pattern_;
   std::vector<SmallSievingPrime> small_;
-  std::vector<LargeSievingPrime> large_;
+  std::vector<BucketChunk*> buckets_;  // the newest chunk of each segment's bucket, round the ring
+  std::vector<std::unique_ptr<BucketChunk>> chunks_;
+  std::vector<BucketChunk*> freeChunks_;
+  std::vector<WaitingPrime> waiting_;
+  std::size_t waitingDone_ = 0;
 };
 
 std::uint64_t squareRootFloor(std::uint64_t n) {
@@ -265,11 +363,11 @@ bool sieveInto(std::uint64_t first, std::uint64_t last, const std::vector<std::u
   const std::uint64_t firstByte = first / 30;
   const std::uint64_t lastByte = last / 30;
   const std::uint64_t totalBytes = lastByte - firstByte + 1;
-  auto sieve = std::make_unique<WheelSieve>(firstByte, sievingPrimes);
-  for (std::uint64_t done = 0; done < totalBytes; done += kSegmentBytes) {
+  WheelSieve sieve(firstByte, sievingPrimes);
+  for (std::uint64_t done = 0; done < totalBytes; done += kBlockBytes) {
     if (!keepGoing(progress, static_cast<double>(done) / static_cast<double>(totalBytes))) return false;
-    sieve->sieveNext(std::min(kSegmentBytes, totalBytes - done));
-    sieve->collect(first, last, primes);
+    if (done % kSegmentBytes == 0) sieve.sieveNext(std::min(kSegmentBytes, totalBytes - done));
+    sieve.collect(done % kSegmentBytes, first, last, primes);
   }
   return true;
 }
