@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "tools/numbers/number_messages.h"
@@ -122,24 +123,19 @@ struct BucketChunk {
   BucketChunk* next = nullptr;  // the chunk behind this one in its bucket
 };
 
-// A large prime whose first multiple lies beyond the buckets' reach.
-struct WaitingPrime {
-  std::uint64_t segment;
-  LargeSievingPrime prime;
-};
-
 // The sieve from a first byte onwards, one segment after the other.
 class WheelSieve {
  public:
-  // `primes` ascending, each at least kFirstSievingPrime.
+  // `primes` ascending, each at least kFirstSievingPrime; they must outlive the sieve.
   WheelSieve(std::uint64_t firstByte, const std::vector<std::uint64_t>& primes)
-      : firstByte_(firstByte), segment_(kSegmentBytes) {
+      : firstByte_(firstByte), primes_(primes), waiting_(primes.size()), segment_(kSegmentBytes) {
     buildPattern();
     const std::uint64_t largest = primes.empty() ? 0 : primes.back();
     // A next multiple lies less than 7p / 30 bytes ahead (6p / 30 once walking).
     buckets_.assign(std::bit_ceil((7 * largest / 30 + 1) / kSegmentBytes + 2), nullptr);
     const std::uint64_t from = 30 * firstByte;
-    for (const auto prime : primes) {
+    for (std::size_t i = 0; i < primes.size(); ++i) {
+      const auto prime = primes[i];
       const auto first = firstMultiple(prime, from);
       const int r = residueIndex(prime);
       if (prime < kBlockBytes) {
@@ -156,17 +152,13 @@ class WheelSieve {
         small_.push_back(small);
         continue;
       }
-      const std::uint64_t offset = first.byte - firstByte;
-      const LargeSievingPrime large{static_cast<std::uint32_t>(prime / 30),
-                                    static_cast<std::uint32_t>(offset % kSegmentBytes), static_cast<std::uint8_t>(r),
-                                    static_cast<std::uint8_t>(first.wheelIndex)};
-      const std::uint64_t segment = offset / kSegmentBytes;
-      // Only p * p lies that far, so the waiting primes come in order.
-      if (segment < buckets_.size()) {
-        addToBucket(segment, large);
-      } else {
-        waiting_.push_back({segment, large});
+      // Only a first multiple p * p lies beyond the buckets' reach, and then
+      // that of every larger prime too: those wait, in order.
+      if ((first.byte - firstByte) / kSegmentBytes >= buckets_.size()) {
+        waiting_ = i;
+        break;
       }
+      addLarge(prime, first);
     }
   }
 
@@ -177,7 +169,7 @@ class WheelSieve {
     copyPattern(length);
     std::fill(segment_.begin() + static_cast<std::ptrdiff_t>(length), segment_.end(), 0xff);
     if (segmentByte() == 0) {
-      segment_[0] |= 1;  // 1 is not a prime
+      // The pattern primes themselves; 1 is never collected, the list starting at 7.
       for (const auto prime : kPatternPrimes) segment_[0] &= static_cast<std::uint8_t>(~(1u << wheelIndexOf(prime)));
     }
     for (std::uint64_t block = 0; block < length; block += kBlockBytes) {
@@ -273,9 +265,18 @@ class WheelSieve {
     head->primes[head->size++] = prime;
   }
 
+  void addLarge(std::uint64_t prime, const FirstMultiple& first) {
+    const std::uint64_t offset = first.byte - firstByte_;
+    addToBucket(offset / kSegmentBytes,
+                {static_cast<std::uint32_t>(prime / 30), static_cast<std::uint32_t>(offset % kSegmentBytes),
+                 static_cast<std::uint8_t>(residueIndex(prime)), static_cast<std::uint8_t>(first.wheelIndex)});
+  }
+
   void strikeLarge() {
-    for (; waitingDone_ < waiting_.size() && waiting_[waitingDone_].segment <= segmentIndex_; ++waitingDone_) {
-      addToBucket(segmentIndex_, waiting_[waitingDone_].prime);
+    for (; waiting_ < primes_.size(); ++waiting_) {
+      const auto first = firstMultiple(primes_[waiting_], 30 * firstByte_);
+      if ((first.byte - firstByte_) / kSegmentBytes > segmentIndex_) break;
+      addLarge(primes_[waiting_], first);
     }
     std::uint8_t* const segment = segment_.data();
     BucketChunk* chunk = std::exchange(buckets_[segmentIndex_ & (buckets_.size() - 1)], nullptr);
@@ -301,6 +302,8 @@ class WheelSieve {
   }
 
   std::uint64_t firstByte_;
+  std::span<const std::uint64_t> primes_;
+  std::size_t waiting_;  // the first prime not yet in a bucket
   std::uint64_t segmentIndex_ = 0;
   bool sieved_ = false;
   std::vector<std::uint8_t> segment_;
@@ -309,8 +312,6 @@ class WheelSieve {
   std::vector<BucketChunk*> buckets_;  // the newest chunk of each segment's bucket, round the ring
   std::vector<std::unique_ptr<BucketChunk>> chunks_;
   std::vector<BucketChunk*> freeChunks_;
-  std::vector<WaitingPrime> waiting_;
-  std::size_t waitingDone_ = 0;
 };
 
 std::uint64_t squareRootFloor(std::uint64_t n) {
