@@ -68,13 +68,6 @@ constexpr auto kBitNumbers = makeBitNumbers();
 
 int residueIndex(std::uint64_t prime) { return wheelIndexOf(static_cast<std::uint32_t>(prime % 30)); }
 
-// The first multiple p * m at or after the number `from` with m >= p and m
-// coprime to 30: its byte and the wheel index of m.
-struct FirstMultiple {
-  std::uint64_t byte;
-  int wheelIndex;
-};
-
 // For each residue mod 30, the wheel index of the next number coprime to 30.
 constexpr std::array<std::uint8_t, 30> makeNextWheelIndex() {
   std::array<std::uint8_t, 30> next{};
@@ -86,6 +79,13 @@ constexpr std::array<std::uint8_t, 30> makeNextWheelIndex() {
   return next;
 }
 constexpr auto kNextWheelIndex = makeNextWheelIndex();
+
+// The first multiple p * m at or after the number `from` with m >= p and m
+// coprime to 30: its byte and the wheel index of m.
+struct FirstMultiple {
+  std::uint64_t byte;
+  int wheelIndex;
+};
 
 FirstMultiple firstMultiple(std::uint64_t prime, std::uint64_t from) {
   // A floating quotient, corrected, spares a slow integer division per prime.
@@ -105,8 +105,8 @@ struct SmallSievingPrime {
   std::array<std::uint8_t, 8> bit;
 };
 
-// A larger prime strikes a block a few times at most: it waits in the bucket
-// of the segment of its next multiple and walks its wheel from there.
+// A prime from the block size up: it waits in the bucket of the segment of its
+// next multiple and walks its wheel from there.
 struct LargeSievingPrime {
   std::uint32_t quotient;  // p / 30
   std::uint32_t byte;      // the next multiple's byte within its segment
