@@ -23,10 +23,10 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
 }
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
-                  const domain::CalculatorDescription& calculator) {
+                  const domain::CalculatorDescription& calculator, const FieldGroupFactory& fieldGroup) {
   session.lastCalculatorId = calculator.id;
   auto& history = session.historyOf(calculator.id);
-  CCalculatorDialog dialog(calculator, history, prompts, parent);
+  CCalculatorDialog dialog(calculator, history, prompts, parent, fieldGroup);
   if (history.count() == 0) {
     if (const auto inputs = loadLastInputs(session.stateBlock, calculator)) dialog.showInputs(*inputs);
   }
