@@ -13,6 +13,7 @@
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
+#include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/user_prompts.h"
 
 namespace zentivo::ui::tools {
@@ -54,6 +55,10 @@ void SampleListModel::refresh() {
   endResetModel();
 }
 
+std::size_t SampleListModel::numberAt(int row) const {
+  return row >= 0 && row < rowCount() ? numbers_[static_cast<std::size_t>(row)] : 0;
+}
+
 int SampleListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(numbers_.size());
 }
@@ -61,7 +66,9 @@ int SampleListModel::rowCount(const QModelIndex& parent) const {
 QVariant SampleListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
   const std::size_t number = numbers_[static_cast<std::size_t>(index.row())];
-  QString text = QString::number(static_cast<qulonglong>(number)) + QStringLiteral(":  ");
+  // Numbers right-aligned to the widest, so the values line up.
+  const int width = static_cast<int>(QString::number(static_cast<qulonglong>(entry_.count())).size());
+  QString text = QStringLiteral("%1:  ").arg(static_cast<qulonglong>(number), width);
   if (entry_.columns() == 1) return text + valueText(entry_.valueAt(0, number));
   return text + QStringLiteral("(") + valueText(entry_.valueAt(0, number)) + QStringLiteral(", ") +
          valueText(entry_.valueAt(1, number)) + QStringLiteral(")");
@@ -107,13 +114,21 @@ CSampleEntryWidget::CSampleEntryWidget(SampleEntryLayout layout, financial::User
   left->addWidget(clearButton);
   left->addStretch(1);
 
+  auto* right = new QVBoxLayout;
+  row->addLayout(right, 1);
+  right->addWidget(new QLabel(QStringLiteral("Samples entered:"), this));
   model_ = new SampleListModel(entry_, this);
   list_ = new QListView(this);
   list_->setObjectName(QStringLiteral("sample-list"));
   list_->setModel(model_);
+  list_->setFont(financial::fixedPitchFont());
   list_->setUniformItemSizes(true);  // light for a million rows
   list_->setMinimumWidth(180);
-  row->addWidget(list_, 1);
+  right->addWidget(list_, 1);
+  // A click on a listed sample moves the spin to it.
+  connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+    sampleNumber_->setValue(static_cast<int>(model_->numberAt(index.row())));
+  });
 
   connect(countEdit_, &QLineEdit::textChanged, this, [this] { countChanged(); });
   connect(sampleNumber_, &QSpinBox::valueChanged, this, [this](int number) {

@@ -39,6 +39,8 @@ class SampleListModel : public QAbstractListModel {
  public:
   explicit SampleListModel(const zentivo::tools::SampleEntry& entry, QObject* parent = nullptr);
   void refresh();
+  // The sample number a row shows.
+  std::size_t numberAt(int row) const;
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

@@ -116,6 +116,10 @@ TEST_F(SampleEntryTest, ChangingTheCountResizesWithZeros) {
     EXPECT_EQ(textOf(dialog, "sample-value"), "0");
     spin->setValue(1);
     EXPECT_EQ(textOf(dialog, "sample-value"), "7.25");  // in full
+    auto* list = child<QListView>(dialog, "sample-list");
+    emit list->clicked(list->model()->index(1, 0));  // the second listed sample
+    EXPECT_EQ(spin->value(), 2);
+    EXPECT_EQ(textOf(dialog, "sample-value"), "1");
     type(dialog, "count", "1");
     EXPECT_EQ(listedSamples(dialog), 1);
   });
