@@ -1,6 +1,9 @@
 #include "ui/tools/statistics_numbers/sample_entry_widget.h"
 
+#include <algorithm>
+
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +106,7 @@ CSampleEntryWidget::CSampleEntryWidget(SampleEntryLayout layout, financial::User
     edit->setObjectName(QString::fromLatin1(valueNames[c < 2 ? c : 1]));
     form->addRow(c < layout_.valueLabels.size() ? layout_.valueLabels[c] : QString(), edit);
     valueEdits_.push_back(edit);
-    // Return in the last box stores the sample, as the button does.
-    if (c + 1 == layout_.listFields.size()) connect(edit, &QLineEdit::returnPressed, this, [this] { enterSample(); });
+    edit->installEventFilter(this);
   }
   left->addLayout(form);
 
@@ -137,6 +139,23 @@ CSampleEntryWidget::CSampleEntryWidget(SampleEntryLayout layout, financial::User
   });
   connect(enterButton, &QPushButton::clicked, this, [this] { enterSample(); });
   connect(clearButton, &QPushButton::clicked, this, &CSampleEntryWidget::clearAll);
+}
+
+// Return in a value box goes on to the next box, and in the last one stores the
+// sample as the button does, instead of pressing the dialog's Calculate.
+bool CSampleEntryWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return CFieldGroupEditor::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return CFieldGroupEditor::eventFilter(watched, event);
+  const auto box = std::find(valueEdits_.begin(), valueEdits_.end(), watched);
+  if (box == valueEdits_.end()) return CFieldGroupEditor::eventFilter(watched, event);
+  if (std::next(box) != valueEdits_.end()) {
+    (*std::next(box))->setFocus(Qt::TabFocusReason);
+    (*std::next(box))->selectAll();
+  } else {
+    enterSample();
+  }
+  return true;
 }
 
 bool CSampleEntryWidget::edits(std::size_t field) const {

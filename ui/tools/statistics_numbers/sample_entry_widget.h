@@ -66,6 +66,9 @@ class CSampleEntryWidget : public financial::CFieldGroupEditor {
   const zentivo::tools::SampleEntry& entry() const { return entry_; }
   const SampleListModel* listModel() const { return model_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void countChanged();
   void showSampleNumber();

@@ -1,7 +1,9 @@
 // The averages and regression dialogs opened as the page buttons open them,
 // their samples typed through the spin entry as a user would.
 #include <QCheckBox>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -123,6 +125,26 @@ TEST_F(SampleEntryTest, ChangingTheCountResizesWithZeros) {
     type(dialog, "count", "1");
     EXPECT_EQ(listedSamples(dialog), 1);
   });
+}
+
+// Return stores the sample (or moves from x to y) and does not press Calculate.
+void pressReturnIn(QWidget* dialog, const char* box) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(child<QLineEdit>(dialog, box), &press);
+}
+
+TEST_F(SampleEntryTest, ReturnInTheValueBoxesEntersTheSample) {
+  open("correlation", [](QWidget* dialog) {
+    type(dialog, "count", "3");
+    type(dialog, "sample-x", "5");
+    pressReturnIn(dialog, "sample-x");
+    EXPECT_EQ(listedSamples(dialog), 0);
+    type(dialog, "sample-y", "7");
+    pressReturnIn(dialog, "sample-y");
+    EXPECT_EQ(listedSamples(dialog), 1);
+    EXPECT_EQ(child<QSpinBox>(dialog, "sample-number")->value(), 2);
+  });
+  EXPECT_TRUE(prompts.messages.empty());  // no Calculate with two samples missing
 }
 
 TEST_F(SampleEntryTest, CountsThatMakeNoSenseAreRefused) {
