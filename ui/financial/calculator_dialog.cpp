@@ -100,7 +100,7 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
 }
 
 void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& fieldGroup) {
-  CFieldGroupEditor* groupEditor = fieldGroup ? fieldGroup(this) : nullptr;
+  CFieldGroupEditor* groupEditor = fieldGroup ? fieldGroup(this, prompts_) : nullptr;
   if (groupEditor != nullptr) {
     connect(groupEditor, &CFieldGroupEditor::otherFieldSet, this,
             [this](std::size_t field, const QString& text) { setFieldText(field, text.toStdString()); });

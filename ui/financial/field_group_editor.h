@@ -25,7 +25,9 @@ class CFieldGroupEditor : public QWidget {
   void otherFieldSet(std::size_t field, const QString& text);
 };
 
+class UserPrompts;
+
 // Makes the group editor of one opening of a dialog; an empty function for none.
-using FieldGroupFactory = std::function<CFieldGroupEditor*(QWidget* parent)>;
+using FieldGroupFactory = std::function<CFieldGroupEditor*(QWidget* parent, UserPrompts& prompts)>;
 
 }  // namespace zentivo::ui::financial

@@ -16,20 +16,22 @@ int runNumberTool(QWidget* parent, financial::UserPrompts& prompts, NumberToolLa
 }
 
 // The sample entry the averages and regression dialogs show for their samples.
-financial::FieldGroupFactory sampleEntryOf(SampleEntryLayout (*layout)(), financial::UserPrompts& prompts) {
-  return [layout, &prompts](QWidget* parent) { return new CSampleEntryWidget(layout(), prompts, parent); };
+financial::FieldGroupFactory sampleEntryOf(SampleEntryLayout (*layout)()) {
+  return [layout](QWidget* parent, financial::UserPrompts& prompts) {
+    return new CSampleEntryWidget(layout(), prompts, parent);
+  };
 }
 
 }  // namespace
 
 int openAverageCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
   return financial::runCalculator(parent, session, prompts, zentivo::tools::averageCalculator(),
-                                  sampleEntryOf(averageSampleEntry, prompts));
+                                  sampleEntryOf(averageSampleEntry));
 }
 
 int openRegressionCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
   return financial::runCalculator(parent, session, prompts, zentivo::tools::regressionCalculator(),
-                                  sampleEntryOf(regressionSampleEntry, prompts));
+                                  sampleEntryOf(regressionSampleEntry));
 }
 
 int openChiSquaredCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {

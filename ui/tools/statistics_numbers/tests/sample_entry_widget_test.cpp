@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "financial/messages.h"
+#include "financial/state_record.h"
 #include "settings/state_block.h"
+#include "tools/statistics/statistics_calculators.h"
 #include "tools/statistics/statistics_messages.h"
 #include "ui/financial/calculator_session.h"
+#include "ui/financial/calculator_sheet.h"
 #include "ui/financial/tests/test_support.h"
 #include "ui/tools/statistics_numbers/tool_dialogs.h"
 
@@ -191,6 +194,32 @@ TEST_F(SampleEntryTest, RegressionOfPairsEnteredThroughTheSpin) {
     EXPECT_EQ(child<QSpinBox>(dialog, "sample-number")->value(), 1);
   });
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SampleEntryTest, CtrlJReopensTheDialogWithItsSampleEntry) {
+  open("averages", [](QWidget* dialog) { type(dialog, "count", "2"); });
+  bool entryShown = false;
+  whenModalOpens([&entryShown](QWidget* dialog) {
+    entryShown = dialog->findChild<QListView*>(QStringLiteral("sample-list")) != nullptr;
+    press(dialog, "done");
+  });
+  financial::reopenLastScreen(nullptr, session, prompts);
+  EXPECT_TRUE(entryShown);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SampleEntryTest, EveryStatisticsCalculatorKeepsItsLastInputsInItsOwnSlot) {
+  for (const auto& calculator : zentivo::tools::statisticsCalculators()) {
+    EXPECT_TRUE(financial::stateSlotOf(calculator.id).has_value()) << calculator.id;
+    EXPECT_LE(zentivo::financial::lastInputsRecordSize(calculator), settings::kStateSlotSize) << calculator.id;
+  }
+  const auto chiSquared = zentivo::tools::chiSquaredCalculator();
+  zentivo::financial::CalculationInputs inputs;
+  inputs.values = {10, 20, 30, 5};
+  financial::storeLastInputs(block, chiSquared, inputs);
+  const auto loaded = financial::loadLastInputs(block, chiSquared);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->values, inputs.values);
 }
 
 TEST_F(SampleEntryTest, TheCountAndCheckBoxesComeBackFromTheStateBlock) {
