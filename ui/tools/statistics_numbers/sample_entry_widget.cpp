@@ -1,16 +1,15 @@
 #include "ui/tools/statistics_numbers/sample_entry_widget.h"
 
-#include <algorithm>
-
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "financial/messages.h"
 #include "financial/printf_format.h"
