@@ -69,9 +69,13 @@ enum class StateSlot {
   SavingsAccumulated,             // investment, years, rate; ymd, beginning or end of year
   HourlyWage,                     // gross pay; hours per week, pay frequency
   MoneyCounter,                   // eleven counts, pennies to 100 dollars
+  // "Statistical ..." page; the samples themselves are kept only while the dialog is open.
+  StatisticsAverage,     // sample count, six check boxes
+  StatisticsRegression,  // prediction input; sample count, three check boxes, predict from X or Y
+  ChiSquared,            // group A successes and failures, group B successes and failures
 };
 
-inline constexpr std::size_t kStateSlotCount = static_cast<std::size_t>(StateSlot::MoneyCounter) + 1;
+inline constexpr std::size_t kStateSlotCount = static_cast<std::size_t>(StateSlot::ChiSquared) + 1;
 inline constexpr std::size_t kStateBlockSize = 5000;
 inline constexpr std::size_t kStateSlotSize = 64;
 
@@ -105,7 +109,7 @@ constexpr StatePlace statePlace(StateSlot slot) {
 }
 
 static_assert(legacyRecordsEnd() == 1412);
-static_assert(statePlace(StateSlot::MoneyCounter).offset + kStateSlotSize <= kStateBlockSize,
+static_assert(statePlace(StateSlot::ChiSquared).offset + kStateSlotSize <= kStateBlockSize,
               "every slot must lie inside the state block");
 
 }  // namespace zentivo::settings

@@ -5,6 +5,7 @@
 #include "financial/calculators/field_helpers.h"
 #include "financial/messages.h"
 #include "financial/printf_format.h"
+#include "tools/statistics/sample_entry.h"
 #include "tools/statistics/sample_statistics.h"
 #include "tools/statistics/statistics_messages.h"
 
@@ -34,12 +35,12 @@ std::string shownValue(const std::string& format, std::optional<double> value) {
 std::optional<Refusal> checkSampleCount(const CalculationInputs& in, std::size_t countField,
                                         std::initializer_list<std::size_t> listFields) {
   const int count = in.count(countField);
-  if (count < 0 || static_cast<std::size_t>(count) > kMaxSamples) {
-    return Refusal{std::string(financial::messages::kValuesMakeNoSense)};
-  }
+  if (const auto message = sampleCountMessage(count)) return Refusal{std::string(*message)};
   for (const std::size_t field : listFields) {
     const std::size_t entered = in.listAt(field).size();
-    if (entered < static_cast<std::size_t>(count)) return Refusal{std::string(messages::kFewerSamples)};
+    if (const auto message = fewerSamplesMessage(static_cast<std::size_t>(count), entered)) {
+      return Refusal{std::string(*message)};
+    }
     if (entered > static_cast<std::size_t>(count)) return Refusal{std::string(financial::messages::kValuesMakeNoSense)};
   }
   return std::nullopt;
@@ -109,7 +110,8 @@ const std::vector<ResultLine>& regressionLines() {
 
 // A count text of ten characters or more makes no sense.
 std::optional<Refusal> checkPairCountText(const std::vector<std::string>& texts) {
-  if (!texts.empty() && texts[kPairs].size() >= 10) return Refusal{std::string(financial::messages::kValuesMakeNoSense)};
+  if (texts.empty()) return std::nullopt;
+  if (const auto message = countTextMessage(texts[kPairs], true)) return Refusal{std::string(*message)};
   return std::nullopt;
 }
 

@@ -63,7 +63,7 @@ QPushButton* button(QWidget* parent, const char* caption, const char* objectName
 }  // namespace
 
 CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, domain::ResultHistory& history,
-                                     UserPrompts& prompts, QWidget* parent)
+                                     UserPrompts& prompts, QWidget* parent, const FieldGroupFactory& fieldGroup)
     : QDialog(parent), calculator_(std::move(calculator)), history_(history), prompts_(prompts) {
   setWindowTitle(QString::fromStdString(calculator_.caption));
   choices_ = domain::initialChoices(calculator_);
@@ -71,7 +71,7 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-  buildInputs(form);
+  buildInputs(form, fieldGroup);
   layout->addLayout(form);
   layout->addWidget(buildCalculateButton());
   auto* results = new QFormLayout;
@@ -99,8 +99,22 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
   updateHistoryButtons();
 }
 
-void CCalculatorDialog::buildInputs(QFormLayout* form) {
-  for (const auto& field : calculator_.fields) {
+void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& fieldGroup) {
+  CFieldGroupEditor* groupEditor = fieldGroup ? fieldGroup(this, prompts_) : nullptr;
+  if (groupEditor != nullptr) {
+    connect(groupEditor, &CFieldGroupEditor::otherFieldSet, this,
+            [this](std::size_t field, const QString& text) { setFieldText(field, text.toStdString()); });
+  }
+  bool groupPlaced = false;
+  for (std::size_t f = 0; f < calculator_.fields.size(); ++f) {
+    const auto& field = calculator_.fields[f];
+    if (groupEditor != nullptr && groupEditor->edits(f)) {
+      // The group takes one full row where its first field would stand.
+      if (!groupPlaced) form->addRow(groupEditor);
+      groupPlaced = true;
+      fieldEditors_.push_back(groupEditor);
+      continue;
+    }
     QWidget* editor = nullptr;
     if (field.kind == domain::FieldKind::Date) {
       auto* dateEdit = new QDateEdit(this);
@@ -212,8 +226,11 @@ QWidget* CCalculatorDialog::buildFormatChoice() {
 
 std::vector<std::string> CCalculatorDialog::fieldTexts() const {
   std::vector<std::string> texts;
-  for (QWidget* editor : fieldEditors_) {
-    if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
+  for (std::size_t f = 0; f < fieldEditors_.size(); ++f) {
+    QWidget* editor = fieldEditors_[f];
+    if (auto* group = qobject_cast<CFieldGroupEditor*>(editor)) {
+      texts.push_back(group->text(f));
+    } else if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
       texts.push_back(dateEdit->date().toString(QString::fromLatin1(kDateFormat)).toStdString());
     } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
       texts.push_back(listEditor->text());
@@ -227,16 +244,22 @@ std::vector<std::string> CCalculatorDialog::fieldTexts() const {
 }
 
 void CCalculatorDialog::setFieldTexts(const std::vector<std::string>& texts) {
-  for (std::size_t f = 0; f < fieldEditors_.size() && f < texts.size(); ++f) {
-    if (auto* dateEdit = qobject_cast<QDateEdit*>(fieldEditors_[f])) {
-      if (const auto date = domain::parseDate(texts[f])) dateEdit->setDate(QDate(date->year, date->month, date->day));
-    } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(fieldEditors_[f])) {
-      listEditor->setText(texts[f]);
-    } else if (auto* checkBox = qobject_cast<QCheckBox*>(fieldEditors_[f])) {
-      checkBox->setChecked(domain::readCount(texts[f]) != 0);
-    } else {
-      static_cast<QLineEdit*>(fieldEditors_[f])->setText(QString::fromStdString(texts[f]));
-    }
+  for (std::size_t f = 0; f < fieldEditors_.size() && f < texts.size(); ++f) setFieldText(f, texts[f]);
+}
+
+void CCalculatorDialog::setFieldText(std::size_t field, const std::string& text) {
+  if (field >= fieldEditors_.size()) return;
+  QWidget* editor = fieldEditors_[field];
+  if (auto* group = qobject_cast<CFieldGroupEditor*>(editor)) {
+    group->setText(field, text);
+  } else if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
+    if (const auto date = domain::parseDate(text)) dateEdit->setDate(QDate(date->year, date->month, date->day));
+  } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
+    listEditor->setText(text);
+  } else if (auto* checkBox = qobject_cast<QCheckBox*>(editor)) {
+    checkBox->setChecked(domain::readCount(text) != 0);
+  } else {
+    static_cast<QLineEdit*>(editor)->setText(QString::fromStdString(text));
   }
 }
 

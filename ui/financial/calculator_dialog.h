@@ -10,6 +10,7 @@
 #include "financial/calculator.h"
 #include "financial/report_files.h"
 #include "financial/result_history.h"
+#include "ui/financial/field_group_editor.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -28,8 +29,9 @@ class CCalculatorDialog : public QDialog {
 
  public:
   // The history outlives the dialog: closing and reopening keeps it.
+  // A field group, when given, stands for the fields it edits.
   CCalculatorDialog(zentivo::financial::CalculatorDescription calculator, zentivo::financial::ResultHistory& history,
-                    UserPrompts& prompts, QWidget* parent = nullptr);
+                    UserPrompts& prompts, QWidget* parent = nullptr, const FieldGroupFactory& fieldGroup = {});
 
   // Fills the inputs (the state block's last inputs when there is no history).
   void showInputs(const zentivo::financial::CalculationInputs& inputs);
@@ -45,7 +47,7 @@ class CCalculatorDialog : public QDialog {
   void showPaymentSchedule();
 
  private:
-  void buildInputs(QFormLayout* form);
+  void buildInputs(QFormLayout* form, const FieldGroupFactory& fieldGroup);
   void buildResults(QFormLayout* form);
   QPushButton* buildCalculateButton();
   QLayout* buildButtonRows();
@@ -53,6 +55,7 @@ class CCalculatorDialog : public QDialog {
 
   std::vector<std::string> fieldTexts() const;
   void setFieldTexts(const std::vector<std::string>& texts);
+  void setFieldText(std::size_t field, const std::string& text);
   void chooseOption(std::size_t group, int option);
   void showChoices();
   void showRecord(const zentivo::financial::HistoryRecord& record);
@@ -68,7 +71,7 @@ class CCalculatorDialog : public QDialog {
   UserPrompts& prompts_;
   std::vector<int> choices_;
   std::vector<double> keptList_;  // cash flows and the like, kept while the dialog is open
-  std::vector<QWidget*> fieldEditors_;  // a QLineEdit, or a QDateEdit for dates
+  std::vector<QWidget*> fieldEditors_;  // a QLineEdit, or a QDateEdit for dates, or the field group
   std::vector<QComboBox*> choiceLists_;
   std::vector<QLineEdit*> resultFields_;
   QListWidget* scheduleList_ = nullptr;

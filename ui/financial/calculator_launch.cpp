@@ -12,6 +12,11 @@ namespace zentivo::ui::financial {
 namespace domain = zentivo::financial;
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId) {
+  if (session.lastCalculator && session.lastCalculator->id == calculatorId) {
+    const auto calculator = *session.lastCalculator;
+    const auto fieldGroup = session.lastFieldGroup;
+    return runCalculator(parent, session, prompts, calculator, fieldGroup);
+  }
   auto calculator = domain::findCalculator(calculatorId);
   if (!calculator) calculator = zentivo::tools::findToolCalculator(calculatorId);
   if (!calculator) {
@@ -23,10 +28,12 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
 }
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
-                  const domain::CalculatorDescription& calculator) {
+                  const domain::CalculatorDescription& calculator, const FieldGroupFactory& fieldGroup) {
   session.lastCalculatorId = calculator.id;
+  session.lastCalculator = calculator;
+  session.lastFieldGroup = fieldGroup;
   auto& history = session.historyOf(calculator.id);
-  CCalculatorDialog dialog(calculator, history, prompts, parent);
+  CCalculatorDialog dialog(calculator, history, prompts, parent, fieldGroup);
   if (history.count() == 0) {
     if (const auto inputs = loadLastInputs(session.stateBlock, calculator)) dialog.showInputs(*inputs);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "financial/calculator.h"
+#include "ui/financial/field_group_editor.h"
 
 class QWidget;
 
@@ -15,8 +16,10 @@ class UserPrompts;
 // QDialog::Accepted when the calculator ended with OK (which closes the sheet);
 // the not-implemented message and QDialog::Rejected for an unknown calculator.
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId);
-// The same for a calculator described outside the financial catalogue.
+// The same for a calculator described outside the financial catalogue, with the
+// field group its dialog shows, if any.
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
-                  const zentivo::financial::CalculatorDescription& calculator);
+                  const zentivo::financial::CalculatorDescription& calculator,
+                  const FieldGroupFactory& fieldGroup = {});
 
 }  // namespace zentivo::ui::financial

@@ -63,6 +63,9 @@ constexpr SlotOfCalculator kSlots[] = {
     {"present-value-single", StateSlot::PresentValueSingleInvestment},
     {"savings-goal", StateSlot::AnnualInvestmentForGoal},
     {"savings-accumulated", StateSlot::SavingsAccumulated},
+    {"statistics-average", StateSlot::StatisticsAverage},
+    {"statistics-regression", StateSlot::StatisticsRegression},
+    {"chi-squared", StateSlot::ChiSquared},
 };
 
 }  // namespace

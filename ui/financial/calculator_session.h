@@ -9,6 +9,7 @@
 
 #include "financial/calculator.h"
 #include "financial/result_history.h"
+#include "ui/financial/field_group_editor.h"
 #include "settings/state_block.h"
 
 namespace zentivo::ui::financial {
@@ -22,6 +23,10 @@ struct CalculatorSession {
   std::map<std::string, zentivo::financial::ResultHistory, std::less<>> histories;
   int financialTwoCategory = 0;
   std::string lastCalculatorId;  // empty until a calculator was opened
+  // The calculator opened last as it was opened (a description outside the
+  // catalogues, its field group), so Ctrl+J opens the same dialog again.
+  std::optional<zentivo::financial::CalculatorDescription> lastCalculator;
+  FieldGroupFactory lastFieldGroup;
 };
 
 // The slot of the state block that keeps a calculator's last inputs.

@@ -65,11 +65,12 @@ CButtonPage::CButtonPage(const std::vector<PageButton>& buttons, QWidget* parent
     button->setObjectName(QString::fromStdString(pageButton.id));
     button->setAutoDefault(false);
     button->setEnabled(static_cast<bool>(pageButton.open));
+    // A disabled button keeps its row, under the others.
+    layout->addWidget(button);
     if (!pageButton.open) continue;
     connect(button, &QPushButton::clicked, this, [this, open = pageButton.open] {
       if (open(this) == QDialog::Accepted) emit calculatorAccepted();
     });
-    layout->addWidget(button);
   }
   layout->addStretch(1);
 }

@@ -5,6 +5,7 @@
 #include "tools/statistics/statistics_calculators.h"
 #include "ui/financial/calculator_launch.h"
 #include "ui/tools/statistics_numbers/number_tool_layouts.h"
+#include "ui/tools/statistics_numbers/sample_entry_widget.h"
 
 namespace zentivo::ui::tools {
 namespace {
@@ -14,14 +15,23 @@ int runNumberTool(QWidget* parent, financial::UserPrompts& prompts, NumberToolLa
   return dialog.exec();
 }
 
+// The sample entry the averages and regression dialogs show for their samples.
+financial::FieldGroupFactory sampleEntryOf(SampleEntryLayout (*layout)()) {
+  return [layout](QWidget* parent, financial::UserPrompts& prompts) {
+    return new CSampleEntryWidget(layout(), prompts, parent);
+  };
+}
+
 }  // namespace
 
 int openAverageCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
-  return financial::runCalculator(parent, session, prompts, zentivo::tools::averageCalculator());
+  return financial::runCalculator(parent, session, prompts, zentivo::tools::averageCalculator(),
+                                  sampleEntryOf(averageSampleEntry));
 }
 
 int openRegressionCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
-  return financial::runCalculator(parent, session, prompts, zentivo::tools::regressionCalculator());
+  return financial::runCalculator(parent, session, prompts, zentivo::tools::regressionCalculator(),
+                                  sampleEntryOf(regressionSampleEntry));
 }
 
 int openChiSquaredCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {

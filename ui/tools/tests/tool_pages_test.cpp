@@ -2,6 +2,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -79,6 +80,9 @@ TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
   EXPECT_EQ(buttons[0]->text(), "Calculate Averages, Standard Deviations");
   EXPECT_EQ(buttons[3]->text(), "Reserved for future use");
   EXPECT_FALSE(buttons[10]->isEnabled());
+  // One under the other, the reserved ones too (none stacked over the first).
+  page.layout()->activate();
+  for (qsizetype b = 1; b < buttons.size(); ++b) EXPECT_GT(buttons[b]->y(), buttons[b - 1]->y()) << b;
   // Each button opens its own dialog, with no message on the way.
   QString title;
   whenModalOpens([&title](QWidget* modal) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 #include "tools/statistics/statistics_calculators.h"
@@ -11,6 +13,7 @@
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/statistics_numbers/number_tool_layouts.h"
+#include "ui/tools/statistics_numbers/tool_dialogs.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ void press(QWidget& dialog, const char* name) {
   if (auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name))) button->click();
 }
 
+// Acts once the modal dialog is up.
+void whenShown(std::function<void()> act) {
+  QTimer::singleShot(300, [act = std::move(act)] {
+    if (QApplication::activeModalWidget() != nullptr) act();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,19 +42,33 @@ int main(int argc, char** argv) {
   zentivo::settings::StateBlock block;
   financial::CalculatorSession session(block);
   financial::DialogPrompts prompts;
-  if (what == "averages" || what == "correlation" || what == "chi-squared") {
-    const auto calculator = what == "averages"      ? zentivo::tools::averageCalculator()
-                            : what == "correlation" ? zentivo::tools::regressionCalculator()
-                                                    : zentivo::tools::chiSquaredCalculator();
+  if (what == "averages" || what == "correlation") {
+    // Samples typed through the spin entry, as a user enters them.
+    whenShown([what] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (what == "averages") {
+        type(*dialog, "count", "8");
+        for (const char* value : {"2", "4", "4", "4", "5", "5", "7", "9"}) {
+          type(*dialog, "sample-value", value);
+          press(*dialog, "enter-sample");
+        }
+      } else {
+        type(*dialog, "count", "3");
+        for (const auto& [x, y] : {std::pair{"1", "2"}, {"2", "4"}, {"3", "6"}}) {
+          type(*dialog, "sample-x", x);
+          type(*dialog, "sample-y", y);
+          press(*dialog, "enter-sample");
+        }
+        type(*dialog, "predict-value", "4");
+      }
+      press(*dialog, "calculate");
+    });
+    return tools::openStatisticsOrNumberTool(nullptr, session, prompts, what);
+  }
+  if (what == "chi-squared") {
+    const auto calculator = zentivo::tools::chiSquaredCalculator();
     financial::CCalculatorDialog dialog(calculator, session.historyOf(calculator.id), prompts);
-    std::vector<std::string> texts;
-    if (what == "averages") {
-      dialog.showInputs({{8, 8, 1, 1, 1, 1, 1, 1}, {}, {}, {{}, {2, 4, 4, 4, 5, 5, 7, 9}, {}, {}, {}, {}, {}, {}}});
-    } else if (what == "correlation") {
-      dialog.showInputs({{3, 3, 3, 1, 1, 1, 4}, {0}, {}, {{}, {1, 2, 3}, {2, 4, 6}, {}, {}, {}, {}}});
-    } else {
-      dialog.showInputs({{10, 20, 30, 5}, {}, {}, {}});
-    }
+    dialog.showInputs({{10, 20, 30, 5}, {}, {}, {}});
     dialog.calculate();
     dialog.show();
     return app.exec();

@@ -1,0 +1,1 @@
+#include "ui/financial/field_group_editor.h"
