@@ -30,7 +30,7 @@ RestoredTape restoreKeptTape(const std::filesystem::path& path, std::string_view
   std::string text = std::move(*opened.text);
   if (text.find_first_not_of(" \n") == std::string::npos) return {};
   if (!text.ends_with('\n')) text += '\n';
-  return {text + keptTapeLine(path.filename().string(), date) + "\n", {}};
+  return {text + keptTapeLine(date) + "\n", {}};
 }
 
 }  // namespace zentivo::core

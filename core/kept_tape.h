@@ -21,7 +21,7 @@ struct RestoredTape {
   std::string error;  // why the kept file was refused; it is then set aside
 };
 
-// The kept tape as the tape shows it at start: its lines, then keptTapeLine(name, date).
+// The kept tape as the tape shows it at start: its lines, then keptTapeLine(date).
 // A missing or empty file restores nothing. A file Open Tape would refuse is renamed to
 // "<name>.refused", so the next Exit does not write over it.
 RestoredTape restoreKeptTape(const std::filesystem::path& path, std::string_view date);

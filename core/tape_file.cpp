@@ -118,9 +118,7 @@ std::string csvField(std::string_view text) {
 }
 
 // A line that says where the lines of a tape file begin or end on the tape.
-std::string tapeMarkLine(std::string_view what, std::string_view fileName, std::string_view date) {
-  return "==== " + std::string(what) + " " + std::string(fileName) + ", " + std::string(date) + " ====";
-}
+std::string tapeMarkLine(std::string_view text) { return "==== " + std::string(text) + " ===="; }
 
 }  // namespace
 
@@ -185,10 +183,10 @@ OpenedTapeFile openTapeFile(const std::filesystem::path& path) {
 }
 
 std::string openedTapeHeading(std::string_view fileName, std::string_view date) {
-  return tapeMarkLine("opened", fileName, date);
+  return tapeMarkLine("opened " + std::string(fileName) + ", " + std::string(date));
 }
 
-std::string keptTapeLine(std::string_view fileName, std::string_view date) { return tapeMarkLine("kept", fileName, date); }
+std::string keptTapeLine(std::string_view date) { return tapeMarkLine("kept from " + std::string(date)); }
 
 std::string tapeCsv(std::string_view tapeText) {
   std::string csv = "line,number,mark,label,value,note\r\n";

@@ -44,7 +44,7 @@ TEST(KeptTape, ComesBackWithALineWhereTheEarlierRunEnded) {
   EXPECT_EQ(bytesOf(path), "12.\r\n+  3.\r\n----------------------------\r\nRunning SubTotal  15\r\n");
   const RestoredTape restored = restoreKeptTape(path, "2026-12-13 05:00");
   EXPECT_EQ(restored.error, "");
-  EXPECT_EQ(restored.text, std::string(kColumn) + "==== kept KeptTape.txt, 2026-12-13 05:00 ====\n");
+  EXPECT_EQ(restored.text, std::string(kColumn) + "==== kept from 2026-12-13 05:00 ====\n");
 }
 
 TEST(KeptTape, EachRunsLinesStayInOrderWithTheirOwnMark) {
@@ -53,7 +53,7 @@ TEST(KeptTape, EachRunsLinesStayInOrderWithTheirOwnMark) {
   const std::string second = restoreKeptTape(path, "day 1").text + "7.";  // no line end after the last line
   ASSERT_FALSE(keepTape(path, second));
   EXPECT_EQ(restoreKeptTape(path, "day 2").text,
-            "12.\n==== kept KeptTape.txt, day 1 ====\n7.\n==== kept KeptTape.txt, day 2 ====\n");
+            "12.\n==== kept from day 1 ====\n7.\n==== kept from day 2 ====\n");
 }
 
 TEST(KeptTape, NothingKeptRestoresNothing) {

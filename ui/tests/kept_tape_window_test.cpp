@@ -7,7 +7,9 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTextEdit>
+#include <filesystem>
 
 #include "core/kept_tape.h"
 #include "ui/calculator_window.h"
@@ -64,7 +66,7 @@ TEST_P(KeptTapeWindow, TheTapeComesBackOnlyWhenKept) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(core::keptTapePath().string())));
     return;
   }
-  EXPECT_TRUE(shown.startsWith(kColumn + QStringLiteral("==== kept KeptTape.txt, "))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(kColumn + QStringLiteral("==== kept from "))) << shown.toStdString();
   // The registers start empty; the new work goes on below the kept lines.
   EXPECT_EQ(restarted.engine().accumulator(), 0);
   restarted.pressKey(QStringLiteral("7"));
@@ -83,6 +85,22 @@ TEST(KeptTapeWindowOff, AKeptFileFromBeforeIsNotShown) {
   ASSERT_FALSE(core::keepTape(core::keptTapePath(), "99.\n"));
   CCalculatorWindow window{StartSwitches{}};
   EXPECT_EQ(window.tapeWindow()->tapeFieldText(), QString());
+}
+
+TEST(KeptTapeWindowOn, AFailedSaveDoesNotStopExit) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  // A folder where the kept tape's file should be: the save fails.
+  ASSERT_TRUE(std::filesystem::create_directories(core::keptTapePath()));
+  CCalculatorWindow window{StartSwitches{}};
+  CalculatorOptions options = window.currentOptions();
+  options.keepTape = true;
+  window.applyOptions(options);
+  typeColumn(window);
+  QSignalSpy exitRequested(&window, &CCalculatorWindow::exitRequested);
+  window.exitProgram();
+  EXPECT_EQ(exitRequested.count(), 1);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(TapeMenu, OffersTheProgramMenusSaveAndOpenTape) {
