@@ -117,6 +117,9 @@ std::string csvField(std::string_view text) {
   return quoted + "\"";
 }
 
+// A line that says where the lines of a tape file begin or end on the tape.
+std::string tapeMarkLine(std::string_view text) { return "==== " + std::string(text) + " ===="; }
+
 }  // namespace
 
 std::string withCrlfLineEnds(std::string_view text) {
@@ -180,8 +183,10 @@ OpenedTapeFile openTapeFile(const std::filesystem::path& path) {
 }
 
 std::string openedTapeHeading(std::string_view fileName, std::string_view date) {
-  return "==== opened " + std::string(fileName) + ", " + std::string(date) + " ====";
+  return tapeMarkLine("opened " + std::string(fileName) + ", " + std::string(date));
 }
+
+std::string keptTapeLine(std::string_view date) { return tapeMarkLine("kept from " + std::string(date)); }
 
 std::string tapeCsv(std::string_view tapeText) {
   std::string csv = "line,number,mark,label,value,note\r\n";

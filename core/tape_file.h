@@ -31,6 +31,9 @@ OpenedTapeFile openTapeFile(const std::filesystem::path& path);
 
 // The line that marks an opened tape on the tape: "==== opened <name>, <date> ====".
 std::string openedTapeHeading(std::string_view fileName, std::string_view date);
+// The line under a tape kept from the run before, where the new run starts:
+// "==== kept from <date> ====" (short enough for one line of a narrow tape).
+std::string keptTapeLine(std::string_view date);
 
 // One CSV row per tape line: line,number,mark,label,value,note. The value is a plain
 // number without separators (empty when the line has none); a line the calculator did

@@ -41,6 +41,7 @@ constexpr std::array kIntValues{
     IntValue{kOptionsSection, "Display shortcur on start", &ProfileSettings::showShortcutsOnStart, 1, AtLoad::Read},
     IntValue{kOptionsSection, "ProPageActiveIndex", &ProfileSettings::optionsPageIndex, 0, AtLoad::Read},
     IntValue{kOptionsSection, "VemoCalculateAlwaysTopMost", &ProfileSettings::alwaysOnTop, 1, AtLoad::Read},
+    IntValue{kOptionsSection, "KeepTape", &ProfileSettings::keepTape, 0, AtLoad::Read},
     IntValue{kSettingsSection, "UseCanonLS120Calculateor", &ProfileSettings::keypadModel, 0, AtLoad::Read},
     IntValue{kSettingsSection, "Viewer Show", &ProfileSettings::viewerShow, 0, AtLoad::Read},
 };

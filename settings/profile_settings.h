@@ -28,6 +28,7 @@ struct ProfileSettings {
   int showShortcutsOnStart = 1;  // "Display shortcur on start"
   int optionsPageIndex = 0;      // "ProPageActiveIndex"
   int alwaysOnTop = 1;           // "VemoCalculateAlwaysTopMost"
+  int keepTape = 0;              // "KeepTape": the tape is kept in the suite directory between runs
   // "Settings"
   int keypadModel = 0;  // "UseCanonLS120Calculateor": 0 none, 1 Canon LS-120TKII, 2 Canon DK 100i
   int viewerShow = 0;   // "Viewer Show": read at start, no effect

@@ -100,6 +100,8 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
   qApp->installEventFilter(this);
   refresh();
+  addTapeFileActionsToTapeMenu();
+  showKeptTape();
   if (profile_.tapeOnly != 0) setTapeOnly(true);
 }
 
@@ -253,6 +255,7 @@ void CCalculatorWindow::exitProgram() {
   if (exiting_) return;
   exiting_ = true;
   settings::saveProfileAtExit(profile_);
+  keepTapeAtExit();
   if (const auto error = settings::saveStateFile(settings::stateFilePath(), state_))
     ui::showMessage(this, QString::fromStdString(*error));
   tape_->hide();

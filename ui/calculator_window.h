@@ -71,6 +71,9 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   bool saveTapeTo(const QString& path);
   bool openTapeFrom(const QString& path);
   bool exportTapeCsvTo(const QString& path);
+  // "Keep the tape between runs": the kept tape shown at start, and saved at Exit.
+  void showKeptTape();
+  void keepTapeAtExit();
   // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
   // false (with a beep) when the clipboard holds no number.
   bool pasteNumber();
@@ -165,6 +168,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void commitTapeText(const std::string& text);
   // Once per run and language: the box about a language with no voice.
   void noticeMissingVoice();
+  // Save Tape and Open Tape of the program menu on the tape field's right-click menu too.
+  void addTapeFileActionsToTapeMenu();
   // Every modal dialog of the window runs through here, so the keyboard map stays away.
   template <typename Dialog>
   int runModal(Dialog& dialog) {

@@ -29,6 +29,7 @@ CalculatorOptions CCalculatorWindow::currentOptions() const {
   options.useCanonCheck = profile_.keypadModel == 1;
   options.decimalPrecision = profile_.decimal;
   options.speechLanguage = speechLanguage_;
+  options.keepTape = profile_.keepTape != 0;
   options.tapeFocus = tapeFocus_;
   options.roundingMode = profile_.round;
   options.activePage = profile_.optionsPageIndex;
@@ -64,6 +65,7 @@ void CCalculatorWindow::applyOptions(const CalculatorOptions& options) {
     missingVoiceNoticed_ = false;
     if (voice_ != nullptr) voice_->setLanguage(speechLanguage_);
   }
+  profile_.keepTape = options.keepTape ? 1 : 0;
   engine_->setSettings(engineSettings());
 
   if (options.tapeSizeStep >= 0) resizeTapeToStep(options.tapeSizeStep);

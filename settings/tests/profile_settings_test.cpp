@@ -40,6 +40,7 @@ ProfileSettings unusualProfile() {
   p.showShortcutsOnStart = 0;
   p.optionsPageIndex = 5;
   p.alwaysOnTop = 0;
+  p.keepTape = 1;
   p.keypadModel = 2;
   p.viewerShow = 1;
   return p;
@@ -52,6 +53,7 @@ TEST_F(ProfileStore, MissingFileGivesTheDefaults) {
   EXPECT_EQ(loaded.readBack, 1);
   EXPECT_EQ(loaded.showShortcutsOnStart, 1);
   EXPECT_EQ(loaded.alwaysOnTop, 1);
+  EXPECT_EQ(loaded.keepTape, 0) << "the tape is not kept unless asked";
   EXPECT_EQ(loaded.taxRate, "");
 }
 
@@ -103,11 +105,12 @@ TEST_F(ProfileStore, ValuesAreStoredUnderTheirOwnNames) {
       {"Options", "Display shortcur on start", "0"},
       {"Options", "ProPageActiveIndex", "5"},
       {"Options", "VemoCalculateAlwaysTopMost", "0"},
+      {"Options", "KeepTape", "1"},
       {"Settings", "UseCanonLS120Calculateor", "2"},
   };
   for (const auto& value : stored)
     EXPECT_EQ(file.value(value.section, value.name), value.text) << value.section << " / " << value.name;
-  EXPECT_EQ(file.keyNames("Options").size(), 17u) << "nothing but the Options values";
+  EXPECT_EQ(file.keyNames("Options").size(), 18u) << "nothing but the Options values";
   // Exit writes the Options; the keypad model is the options sheet's and "Viewer Show" is never written.
   EXPECT_FALSE(file.value("Settings", "Viewer Show"));
   EXPECT_FALSE(file.value("Options", "Don't Show Special Hint"));

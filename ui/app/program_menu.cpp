@@ -19,7 +19,9 @@ QMenu* createProgramMenu(CCalculatorWindow& window) {
   menu->addSeparator();
   QAction* saveTape = menu->addAction(QStringLiteral("Save Tape..."));
   saveTape->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  saveTape->setObjectName(QString::fromLatin1(kSaveTapeAction));
   QAction* openTape = menu->addAction(QStringLiteral("Open Tape..."));
+  openTape->setObjectName(QString::fromLatin1(kOpenTapeAction));
   openTape->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
   QAction* exportTape = menu->addAction(QStringLiteral("Export Tape as CSV..."));
   menu->addSeparator();

@@ -12,6 +12,9 @@ inline constexpr const char* kOpenText = "&Open Zentivo";
 inline constexpr const char* kStartupText = "Always start at login";
 inline constexpr const char* kOnTopText = "Always On Top";
 inline constexpr const char* kExitText = "Exit";
+// Object names of the tape file entries, which the tape's right-click menu shows too.
+inline constexpr const char* kSaveTapeAction = "saveTape";
+inline constexpr const char* kOpenTapeAction = "openTape";
 
 // The menu belongs to the window; its check marks are refreshed each time it opens.
 QMenu* createProgramMenu(CCalculatorWindow& window);

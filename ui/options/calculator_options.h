@@ -25,6 +25,7 @@ struct CalculatorOptions {
   int decimalPrecision = 0;    // 0 floating, k = k - 1 decimals
   int tapeSizeStep = -1;       // 0 to 4 when chosen in "Tape Size", else -1
   int speechLanguage = 1033;
+  bool keepTape = false;  // "Keep the tape between runs"
   // Carried through the sheet for the pages that are not shown.
   bool tapeFocus = false;
   int decimalMode = 0;

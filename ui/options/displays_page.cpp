@@ -67,6 +67,8 @@ CDisplaysPP::CDisplaysPP(const CalculatorOptions& options, QWidget* parent) : QW
   for (QCheckBox* box : {average_, largeDisplay_, statusBar_, redHints_, hideSpecialKeys_, dontShowRepeat_,
                          voiceReadback_, useCanon_})
     layout->addWidget(box);
+  keepTape_ = addCheck(QStringLiteral("Keep the tape between runs"), QStringLiteral("keepTape"), options.keepTape);
+  layout->addWidget(keepTape_);
 
   auto* lists = new QFormLayout;
   decimalPrecision_ = new QComboBox(this);
@@ -132,6 +134,7 @@ void CDisplaysPP::store(CalculatorOptions& options) const {
   options.decimalPrecision = decimalPrecision_->currentIndex();
   if (chosenTapeSize_ >= 0) options.tapeSizeStep = chosenTapeSize_;
   options.speechLanguage = speechLanguage_->currentData().toInt();
+  options.keepTape = keepTape_->isChecked();
 }
 
 }  // namespace zentivo::ui

@@ -35,6 +35,7 @@ class CDisplaysPP : public QWidget {
   QComboBox* decimalPrecision_;
   QComboBox* tapeSize_;
   QComboBox* speechLanguage_;
+  QCheckBox* keepTape_;
   int chosenTapeSize_ = -1;  // the tape is resized on "OK" only when an item was chosen
 };
 

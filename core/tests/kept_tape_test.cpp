@@ -1,0 +1,98 @@
+// The tape kept between runs: saved as a tape file, shown again with a line that marks
+// where the earlier run ended; a kept file that cannot be shown is set aside, not lost.
+#include "core/kept_tape.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zentivo::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+  const char* home = std::getenv("ZENTIVO_HOME");
+  const fs::path folder = fs::path(home != nullptr ? home : fs::temp_directory_path().string()) / "kept_tape_tests" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+constexpr std::string_view kColumn = "12.\n+  3.\n----------------------------\nRunning SubTotal  15\n";
+
+TEST(KeptTape, LivesInTheSuiteDirectory) {
+  const char* home = std::getenv("ZENTIVO_HOME");
+  ASSERT_NE(home, nullptr) << "tests need ZENTIVO_HOME";
+  EXPECT_EQ(keptTapePath(), fs::path(home) / "KeptTape.txt");
+}
+
+TEST(KeptTape, ComesBackWithALineWhereTheEarlierRunEnded) {
+  // The suite directory may not exist yet on a first Exit.
+  const fs::path path = freshFolder("comes_back") / "not_yet" / "KeptTape.txt";
+  ASSERT_FALSE(keepTape(path, kColumn));
+  EXPECT_EQ(bytesOf(path), "12.\r\n+  3.\r\n----------------------------\r\nRunning SubTotal  15\r\n");
+  const RestoredTape restored = restoreKeptTape(path, "2026-12-13 05:00");
+  EXPECT_EQ(restored.error, "");
+  EXPECT_EQ(restored.text, std::string(kColumn) + "==== kept from 2026-12-13 05:00 ====\n");
+}
+
+TEST(KeptTape, EachRunsLinesStayInOrderWithTheirOwnMark) {
+  const fs::path path = freshFolder("runs") / "KeptTape.txt";
+  ASSERT_FALSE(keepTape(path, "12.\n"));
+  const std::string second = restoreKeptTape(path, "day 1").text + "7.";  // no line end after the last line
+  ASSERT_FALSE(keepTape(path, second));
+  EXPECT_EQ(restoreKeptTape(path, "day 2").text,
+            "12.\n==== kept from day 1 ====\n7.\n==== kept from day 2 ====\n");
+}
+
+TEST(KeptTape, NothingKeptRestoresNothing) {
+  const fs::path folder = freshFolder("nothing");
+  EXPECT_EQ(restoreKeptTape(folder / "KeptTape.txt", "today").text, "");
+  for (const std::string_view blank : {"", "\n\n", "  \n"}) {
+    ASSERT_FALSE(keepTape(folder / "KeptTape.txt", blank));
+    const RestoredTape restored = restoreKeptTape(folder / "KeptTape.txt", "today");
+    EXPECT_EQ(restored.text, "") << "kept: \"" << blank << "\"";
+    EXPECT_EQ(restored.error, "");
+  }
+}
+
+TEST(KeptTape, AFileThatCannotBeShownIsSetAsideNotWrittenOver) {
+  const fs::path folder = freshFolder("refused");
+  const std::string binary("PK\x03\x04\0\0zip", 9);
+  {
+    std::ofstream file(folder / "KeptTape.txt", std::ios::binary);
+    file << binary;
+  }
+  const RestoredTape restored = restoreKeptTape(folder / "KeptTape.txt", "today");
+  EXPECT_EQ(restored.text, "");
+  EXPECT_NE(restored.error.find("is not a text file"), std::string::npos) << restored.error;
+  EXPECT_NE(restored.error.find("KeptTape.txt.refused"), std::string::npos) << restored.error;
+  EXPECT_FALSE(fs::exists(folder / "KeptTape.txt"));
+  EXPECT_EQ(bytesOf(folder / "KeptTape.txt.refused"), binary);
+  // The next Exit keeps the new tape beside it.
+  ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "5.\n"));
+  EXPECT_EQ(bytesOf(folder / "KeptTape.txt.refused"), binary);
+}
+
+TEST(KeptTape, AnUnwritableFolderIsReported) {
+  const fs::path folder = freshFolder("unwritable");
+  std::ofstream(folder / "file") << "x";
+  // A path below a plain file cannot be made.
+  const auto error = keepTape(folder / "file" / "KeptTape.txt", kColumn);
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("cannot be saved"), std::string::npos) << *error;
+}
+
+}  // namespace
+}  // namespace zentivo::core
