@@ -9,25 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/tests/test_files.h"
+
 namespace zentivo::core {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder(const std::string& name) {
-  const char* home = std::getenv("ZENTIVO_HOME");
-  const fs::path folder = fs::path(home != nullptr ? home : fs::temp_directory_path().string()) / "kept_tape_tests" / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+fs::path freshFolder(const std::string& name) { return test_files::freshFolder("kept_tape_tests", name); }
+using test_files::bytesOf;
 
 constexpr std::string_view kColumn = "12.\n+  3.\n----------------------------\nRunning SubTotal  15\n";
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/tests/test_files.h"
+
 #include "core/engine.h"
 #include "core/tests/key_sequence.h"
 #include "core/tests/recording_host.h"
@@ -18,20 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder(const std::string& name) {
-  const char* home = std::getenv("ZENTIVO_HOME");
-  const fs::path folder = fs::path(home != nullptr ? home : fs::temp_directory_path().string()) / "tape_file_tests" / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+fs::path freshFolder(const std::string& name) { return test_files::freshFolder("tape_file_tests", name); }
+using test_files::bytesOf;
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
