@@ -47,6 +47,9 @@ struct ChoiceGroup {
   std::vector<ChoiceOption> options;
   int initialIndex = 0;
   bool inReport = false;  // the report names the checked radio caption
+  // A calculate button beside the list whose caption follows the chosen option
+  // ("Calculate X" / "Calculate Y"); none when empty.
+  std::vector<std::string> calculateCaptions = {};
 };
 
 struct ResultField {

@@ -208,7 +208,8 @@ CalculatorDescription regressionCalculator() {
       checkBox("b", "b"),
       financial::amountField("predict-value", "Value to predict from:", "0"),
   };
-  calculator.choiceGroups = {{"predict", "Predict from:", {{"X", "X"}, {"Y", "Y"}}, 0, false}};
+  calculator.choiceGroups = {
+      {"predict", "Predict from:", {{"X", "X"}, {"Y", "Y"}}, 0, false, {"Calculate X", "Calculate Y"}}};
   calculator.results = {financial::resultField("r", "Correlation coefficient ( r ) ", "%.8f", ""),
                         financial::resultField("a", "a", "%.8f", ""), financial::resultField("b", "b", "%.8f", ""),
                         financial::resultField("prediction", "Predicted value:", "%.4f", "")};

@@ -143,8 +143,20 @@ void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& 
     list->setObjectName(QString::fromStdString(group.id));
     for (const auto& option : group.options) list->addItem(QString::fromStdString(option.listText));
     connect(list, &QComboBox::activated, this, [this, g](int option) { chooseOption(g, option); });
-    form->addRow(QString::fromStdString(group.label), list);
     choiceLists_.push_back(list);
+    if (group.calculateCaptions.empty()) {
+      choiceButtons_.push_back(nullptr);
+      form->addRow(QString::fromStdString(group.label), list);
+      continue;
+    }
+    auto* row = new QHBoxLayout;
+    auto* calculateButton = button(this, "", ("calculate-" + group.id).c_str());
+    connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
+    row->addWidget(list);
+    row->addWidget(calculateButton);
+    row->addStretch(1);
+    choiceButtons_.push_back(calculateButton);
+    form->addRow(QString::fromStdString(group.label), row);
   }
 }
 
@@ -287,7 +299,11 @@ void CCalculatorDialog::showChoices() {
             domain::isOptionEnabled(calculator_, choices_, g, static_cast<std::size_t>(option)));
       }
     }
-    list->setCurrentIndex(g < choices_.size() ? choices_[g] : 0);
+    const int chosen = g < choices_.size() ? choices_[g] : 0;
+    list->setCurrentIndex(chosen);
+    const auto& captions = calculator_.choiceGroups[g].calculateCaptions;
+    if (choiceButtons_[g] != nullptr && static_cast<std::size_t>(chosen) < captions.size())
+      choiceButtons_[g]->setText(QString::fromStdString(captions[static_cast<std::size_t>(chosen)]));
   }
   for (std::size_t f = 0; f < fieldEditors_.size(); ++f) {
     auto* edit = qobject_cast<QLineEdit*>(fieldEditors_[f]);

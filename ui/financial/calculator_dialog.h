@@ -73,6 +73,7 @@ class CCalculatorDialog : public QDialog {
   std::vector<double> keptList_;  // cash flows and the like, kept while the dialog is open
   std::vector<QWidget*> fieldEditors_;  // a QLineEdit, or a QDateEdit for dates, or the field group
   std::vector<QComboBox*> choiceLists_;
+  std::vector<QPushButton*> choiceButtons_;  // a list's own calculate button, or null
   std::vector<QLineEdit*> resultFields_;
   QListWidget* scheduleList_ = nullptr;
   QPushButton* previousButton_ = nullptr;

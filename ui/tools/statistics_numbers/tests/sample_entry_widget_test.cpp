@@ -1,6 +1,7 @@
 // The averages and regression dialogs opened as the page buttons open them,
 // their samples typed through the spin entry as a user would.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -194,6 +195,30 @@ TEST_F(SampleEntryTest, RegressionOfPairsEnteredThroughTheSpin) {
     EXPECT_EQ(child<QSpinBox>(dialog, "sample-number")->value(), 1);
   });
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SampleEntryTest, ThePredictionButtonFollowsItsDirection) {
+  open("correlation", [](QWidget* dialog) {
+    type(dialog, "count", "3");
+    for (const auto& [x, y] : {std::pair{"1", "3"}, {"2", "5"}, {"3", "7"}}) {  // y = 1 + 2x
+      type(dialog, "sample-x", x);
+      type(dialog, "sample-y", y);
+      press(dialog, "enter-sample");
+    }
+    auto* predictButton = child<QPushButton>(dialog, "calculate-predict");
+    EXPECT_EQ(predictButton->text().toStdString(), "Calculate X");
+    type(dialog, "predict-value", "4");
+    predictButton->click();
+    EXPECT_EQ(textOf(dialog, "result-prediction"), "9.0000");
+
+    auto* direction = child<QComboBox>(dialog, "predict");
+    direction->setCurrentIndex(1);
+    emit direction->activated(1);
+    EXPECT_EQ(predictButton->text().toStdString(), "Calculate Y");
+    type(dialog, "predict-value", "11");
+    predictButton->click();
+    EXPECT_EQ(textOf(dialog, "result-prediction"), "5.0000");  // (11 - 1) / 2
+  });
 }
 
 TEST_F(SampleEntryTest, CtrlJReopensTheDialogWithItsSampleEntry) {
