@@ -45,6 +45,14 @@ TEST(LocaleOfLanguageId, MapsTheStoredIdentifiers) {
   EXPECT_FALSE(localeOfLanguageId(1055).has_value());  // Turkish: no voice offered
 }
 
+TEST(LocaleOfLanguageId, EveryStoredAgentLanguageHasALocale) {
+  const int agentLanguages[] = {7,     1031,  2055,  3079,  4103,  5127,  12,    1036,  2060,  3084,  4108,  5132, 19,
+                                1043,  2067,  16,    1040,  2064,  17,    1041,  18,    1042,  2066,  1046,  22,   2070,
+                                25,    1049,  10,    1034,  2058,  3082,  4106,  5130,  6154,  7178,  8202,  9226, 10250,
+                                11274, 12298, 13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490, 2057,  2052, 1033};
+  for (const int id : agentLanguages) EXPECT_TRUE(localeOfLanguageId(id).has_value()) << id;
+}
+
 TEST(SpeechVoice, StartsWithoutWaitingForTheEngine) {
   application();
   // The engine it starts speaks into the private server, not into the machine's.
