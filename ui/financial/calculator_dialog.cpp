@@ -20,6 +20,7 @@
 #include "financial/report_save.h"
 #include "financial/report_text.h"
 #include "financial/text_number.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_format_buttons.h"
@@ -51,13 +52,6 @@ bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
 void setReadOnlyLook(QLineEdit* edit, bool readOnly) {
   edit->setReadOnly(readOnly);
   edit->setStyleSheet(readOnly ? QStringLiteral("QLineEdit { background: palette(window); }") : QString());
-}
-
-QPushButton* button(QWidget* parent, const char* caption, const char* objectName) {
-  auto* pushButton = new QPushButton(QString::fromUtf8(caption), parent);
-  pushButton->setObjectName(QString::fromLatin1(objectName));
-  pushButton->setAutoDefault(false);
-  return pushButton;
 }
 
 }  // namespace
@@ -150,7 +144,7 @@ void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& 
       continue;
     }
     auto* row = new QHBoxLayout;
-    auto* calculateButton = button(this, "", ("calculate-" + group.id).c_str());
+    auto* calculateButton = dialogButton(this, QString(), QString::fromStdString("calculate-" + group.id));
     connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
     row->addWidget(list);
     row->addWidget(calculateButton);
@@ -176,7 +170,7 @@ void CCalculatorDialog::buildResults(QFormLayout* form) {
 }
 
 QPushButton* CCalculatorDialog::buildCalculateButton() {
-  auto* calculateButton = button(this, calculator_.calculateCaption.c_str(), "calculate");
+  auto* calculateButton = dialogButton(this, QString::fromStdString(calculator_.calculateCaption), "calculate");
   calculateButton->setDefault(true);
   connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
   return calculateButton;
@@ -188,15 +182,15 @@ QLayout* CCalculatorDialog::buildButtonRows() {
   auto* rows = new QVBoxLayout;
   auto* browse = new QHBoxLayout;
   if (calculator_.keepsHistory) {
-    previousButton_ = button(this, "Previous Result", "previous");
-    nextButton_ = button(this, "Next Result", "next");
+    previousButton_ = dialogButton(this, "Previous Result", "previous");
+    nextButton_ = dialogButton(this, "Next Result", "next");
     connect(previousButton_, &QPushButton::clicked, this, &CCalculatorDialog::showPreviousResult);
     connect(nextButton_, &QPushButton::clicked, this, &CCalculatorDialog::showNextResult);
     browse->addWidget(previousButton_);
     browse->addWidget(nextButton_);
   }
   if (calculator_.hasSchedule && !showsScheduleInside(calculator_)) {
-    auto* scheduleButton = button(this, "Payment Schedule", "schedule");
+    auto* scheduleButton = dialogButton(this, "Payment Schedule", "schedule");
     connect(scheduleButton, &QPushButton::clicked, this, &CCalculatorDialog::showPaymentSchedule);
     browse->addWidget(scheduleButton);
   }
@@ -204,10 +198,10 @@ QLayout* CCalculatorDialog::buildButtonRows() {
   rows->addLayout(browse);
 
   auto* actions = new QHBoxLayout;
-  auto* printButton = button(this, "Print", "print");
-  auto* saveButton = button(this, "Save", "save");
-  auto* okButton = button(this, "OK", "ok");
-  auto* doneButton = button(this, "Done", "done");
+  auto* printButton = dialogButton(this, "Print", "print");
+  auto* saveButton = dialogButton(this, "Save", "save");
+  auto* okButton = dialogButton(this, "OK", "ok");
+  auto* doneButton = dialogButton(this, "Done", "done");
   connect(printButton, &QPushButton::clicked, this, &CCalculatorDialog::print);
   connect(saveButton, &QPushButton::clicked, this, &CCalculatorDialog::save);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,22 +12,18 @@
 #include "core/number_format.h"
 #include "financial/printf_format.h"
 #include "tools/currency_list.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/tool_pages_host.h"
 
 namespace zentivo::ui::tools {
 namespace {
 
+using financial::dialogButton;
+
 namespace domain = zentivo::tools;
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QPushButton* pageButton(QWidget* parent, const char* caption, const char* objectName) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QLatin1String(objectName));
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* stepLabel(QWidget* parent, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -57,14 +53,14 @@ CProPageCurrency::CProPageCurrency(ToolPagesHost& host, financial::UserPrompts& 
   grid->addWidget(stepLabel(this, "1. Enter or edit a currency name (optional):"), row++, 0, 1, 2);
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("name"));
-  auto* add = pageButton(this, "Add this new currency to list...", "add");
+  auto* add = dialogButton(this, "Add this new currency to list...", "add");
   grid->addWidget(name_, row, 0);
   grid->addWidget(add, row++, 1);
 
   grid->addWidget(stepLabel(this, "2. Select a currency from list (or use one shown as default)"), row++, 0, 1, 2);
   currencies_ = new QComboBox(this);
   currencies_->setObjectName(QStringLiteral("currencies"));
-  auto* remove = pageButton(this, "Delete this currency from list...", "delete");
+  auto* remove = dialogButton(this, "Delete this currency from list...", "delete");
   grid->addWidget(currencies_, row, 0);
   grid->addWidget(remove, row++, 1);
 
@@ -72,7 +68,7 @@ CProPageCurrency::CProPageCurrency(ToolPagesHost& host, financial::UserPrompts& 
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rate"));
   rate_->setValidator(new QDoubleValidator(rate_));
-  auto* saveRateButton = pageButton(this, "Click here to save this rate", "save-rate");
+  auto* saveRateButton = dialogButton(this, "Click here to save this rate", "save-rate");
   grid->addWidget(rate_, row, 0);
   grid->addWidget(saveRateButton, row++, 1);
 
@@ -81,21 +77,25 @@ CProPageCurrency::CProPageCurrency(ToolPagesHost& host, financial::UserPrompts& 
   amount_->setObjectName(QStringLiteral("amount"));
   amount_->setValidator(new QDoubleValidator(amount_));
   grid->addWidget(amount_, row++, 0);
-  auto* fromResult = pageButton(this, "Click here if you want this number to be taken from result below...", "from-result");
+  auto* fromResult =
+      dialogButton(this, "Click here if you want this number to be taken from result below...", "from-result");
   auto* fromDisplay =
-      pageButton(this, "Click here if you want this number to be taken from main calculator display...", "from-display");
+      dialogButton(this, "Click here if you want this number to be taken from main calculator display...",
+                   "from-display");
   grid->addWidget(fromResult, row++, 0, 1, 2);
   grid->addWidget(fromDisplay, row++, 0, 1, 2);
 
   grid->addWidget(stepLabel(this, "5. Click button to perform currency conversion:"), row++, 0, 1, 2);
-  auto* convertButton = pageButton(this, "Click here to calculate the amount of second currency", "convert");
+  auto* convertButton = dialogButton(this, "Click here to calculate the amount of second currency", "convert");
   grid->addWidget(convertButton, row++, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("The converted amount is:"), this), row, 0);
   result_ = new QLabel(this);
   result_->setObjectName(QStringLiteral("result"));
   grid->addWidget(result_, row++, 1);
-  auto* insert = pageButton(this, "Click here if you want this number inserted in main calculator display...", "insert");
-  auto* print = pageButton(this, "Click here if you want to print this conversion to main calculator tape...", "print");
+  auto* insert =
+      dialogButton(this, "Click here if you want this number inserted in main calculator display...", "insert");
+  auto* print =
+      dialogButton(this, "Click here if you want to print this conversion to main calculator tape...", "print");
   grid->addWidget(insert, row++, 0, 1, 2);
   grid->addWidget(print, row++, 0, 1, 2);
   layout->addLayout(grid);

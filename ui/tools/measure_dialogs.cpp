@@ -19,22 +19,18 @@
 #include "tools/shapes.h"
 #include "tools/temperature.h"
 #include "tools/weather_indices.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/tools/report_actions.h"
 
 namespace zentivo::ui::tools {
 namespace {
 
+using financial::dialogButton;
+
 namespace domain = zentivo::tools;
 using zentivo::financial::formatText;
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QPushButton* pushButton(QWidget* parent, const QString& caption, const char* objectName) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(objectName));
-  button->setAutoDefault(false);
-  return button;
-}
 
 QComboBox* numberChoice(QWidget* parent, const std::vector<int>& values, const char* objectName) {
   auto* box = new QComboBox(parent);
@@ -75,7 +71,7 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
   scale_->button(0)->setChecked(true);
   layout->addWidget(units);
 
-  auto* convertButton = pushButton(this, QStringLiteral("Click here to convert temperature..."), "convert");
+  auto* convertButton = dialogButton(this, QStringLiteral("Click here to convert temperature..."), "convert");
   connect(convertButton, &QPushButton::clicked, this, &CTemperatureDialog::convert);
   layout->addWidget(convertButton);
   auto* resultRow = new QHBoxLayout;
@@ -134,7 +130,7 @@ CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* par
   windChill_->setReadOnly(true);
   windLayout->addRow(QStringLiteral("Actual temperature (F):"), windTemperature_);
   windLayout->addRow(QStringLiteral("Wind speed (mph):"), windSpeed_);
-  auto* windButton = pushButton(wind, QStringLiteral("Calculate Wind Chill"), "calculate-wind-chill");
+  auto* windButton = dialogButton(wind, QStringLiteral("Calculate Wind Chill"), "calculate-wind-chill");
   windLayout->addRow(windButton);
   windLayout->addRow(QStringLiteral("The computed Wind Chill temperature is: "), windChill_);
   for (const char* text :
@@ -158,7 +154,8 @@ CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* par
   humidity_ = numberChoice(heat, domain::heatIndexHumidities(), "humidity");
   heatLayout->addRow(QStringLiteral("Temperature (F):"), heatTemperature_);
   heatLayout->addRow(QStringLiteral("Relative humidity (%):"), humidity_);
-  auto* heatButton = pushButton(heat, QStringLiteral("Click here to calculate the Heat Index"), "calculate-heat-index");
+  auto* heatButton =
+      dialogButton(heat, QStringLiteral("Click here to calculate the Heat Index"), "calculate-heat-index");
   heatLayout->addRow(heatButton);
   heatIndex_ = new QLabel(heat);
   heatIndex_->setObjectName(QStringLiteral("heat-index"));
@@ -218,7 +215,7 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
     inputLabels_.push_back(label);
     inputs_.push_back(input);
   }
-  auto* calculateButton = pushButton(group, QStringLiteral("Calculate"), "calculate");
+  auto* calculateButton = dialogButton(group, QStringLiteral("Calculate"), "calculate");
   form->addRow(calculateButton);
   for (int k = 0; k < 2; ++k) {
     auto* label = new QLabel(group);

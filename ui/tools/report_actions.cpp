@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "financial/report_files.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/financial/report_format_buttons.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
@@ -16,15 +17,10 @@
 namespace zentivo::ui::tools {
 namespace {
 
+using financial::dialogButton;
+
 using zentivo::financial::ReportFormat;
 using zentivo::ui::financial::kFormatButtons;
-
-QPushButton* actionButton(QWidget* parent, const char* caption, const char* objectName) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(objectName));
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -45,9 +41,9 @@ QWidget* buildReportActions(QDialog* dialog, financial::UserPrompts& prompts, Re
   formatGroup->button(static_cast<int>(ReportFormat::Text))->setChecked(true);
   layout->addWidget(formats);
 
-  auto* print = actionButton(box, "Print", "print");
-  auto* save = actionButton(box, "Save as File", "save");
-  auto* done = actionButton(box, "Exit/Done", "done");
+  auto* print = dialogButton(box, "Print", "print");
+  auto* save = dialogButton(box, "Save as File", "save");
+  auto* done = dialogButton(box, "Exit/Done", "done");
   layout->addWidget(print);
   layout->addWidget(save);
   layout->addWidget(done);

@@ -21,6 +21,7 @@
 #include "financial/calculator_inputs.h"
 #include "financial/report_text.h"
 #include "tools/numbers/number_text.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/user_prompts.h"
@@ -29,17 +30,12 @@
 namespace zentivo::ui::tools {
 namespace {
 
+using financial::dialogButton;
+
 namespace domain = zentivo::financial;
 
 constexpr const char* kMersenneCaption = "Generate Mersenne prime numbers (2^n-1 and then check if result is prime)";
 constexpr std::string_view kStoppedStatus = "Stopped. The list holds the numbers found so far.";
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& objectName) {
-  auto* pushButton = new QPushButton(caption, parent);
-  pushButton->setObjectName(objectName);
-  pushButton->setAutoDefault(false);
-  return pushButton;
-}
 
 QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,7 +69,7 @@ CNumberToolDialog::CNumberToolDialog(NumberToolLayout layout, financial::UserPro
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setRange(0, 1000);
-  cancelButton_ = button(this, QStringLiteral("Cancel"), QStringLiteral("cancel"));
+  cancelButton_ = dialogButton(this, QStringLiteral("Cancel"), QStringLiteral("cancel"));
   connect(cancelButton_, &QPushButton::clicked, this, &CNumberToolDialog::cancelWork);
   progressRow->addWidget(progress_, 1);
   progressRow->addWidget(cancelButton_);
@@ -94,15 +90,15 @@ CNumberToolDialog::CNumberToolDialog(NumberToolLayout layout, financial::UserPro
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->setMinimumSize(layout_.columns * 80, 220);
     column->addWidget(view_, 1);
-    auto* printButton = button(this, QStringLiteral("Print"), QStringLiteral("print"));
-    auto* saveButton = button(this, QStringLiteral("Save as File"), QStringLiteral("save"));
+    auto* printButton = dialogButton(this, QStringLiteral("Print"), QStringLiteral("print"));
+    auto* saveButton = dialogButton(this, QStringLiteral("Save as File"), QStringLiteral("save"));
     connect(printButton, &QPushButton::clicked, this, &CNumberToolDialog::print);
     connect(saveButton, &QPushButton::clicked, this, &CNumberToolDialog::save);
     actions->addWidget(printButton);
     actions->addWidget(saveButton);
   }
   actions->addStretch(1);
-  auto* closeButton = button(this, QStringLiteral("&Close"), QStringLiteral("close"));
+  auto* closeButton = dialogButton(this, QStringLiteral("&Close"), QStringLiteral("close"));
   connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
   actions->addWidget(closeButton);
   column->addLayout(actions);
@@ -127,7 +123,8 @@ QWidget* CNumberToolDialog::buildTask(std::size_t task) {
     edits.push_back(edit);
   }
   fields_.push_back(edits);
-  auto* taskButton = button(box, QString::fromStdString(calculator.calculateCaption), QString::fromStdString(calculator.id));
+  auto* taskButton =
+      dialogButton(box, QString::fromStdString(calculator.calculateCaption), QString::fromStdString(calculator.id));
   connect(taskButton, &QPushButton::clicked, this, [this, task] { runTask(task); });
   form->addRow(taskButton);
   taskButtons_.push_back(taskButton);

@@ -15,11 +15,14 @@
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
+#include "ui/financial/dialog_button.h"
 #include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/user_prompts.h"
 
 namespace zentivo::ui::tools {
 namespace {
+
+using financial::dialogButton;
 
 namespace domain = zentivo::financial;
 using zentivo::tools::SampleEntry;
@@ -38,13 +41,6 @@ std::size_t fieldIndex(const domain::CalculatorDescription& calculator, std::str
     if (calculator.fields[f].id == id) return f;
   }
   return calculator.fields.size();
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* objectName) {
-  auto* pushButton = new QPushButton(caption, parent);
-  pushButton->setObjectName(QString::fromLatin1(objectName));
-  pushButton->setAutoDefault(false);
-  return pushButton;
 }
 
 }  // namespace
@@ -109,8 +105,8 @@ CSampleEntryWidget::CSampleEntryWidget(SampleEntryLayout layout, financial::User
   }
   left->addLayout(form);
 
-  auto* enterButton = button(this, layout_.enterCaption, "enter-sample");
-  auto* clearButton = button(this, QStringLiteral("Clear ALL Sample Entries"), "clear-samples");
+  auto* enterButton = dialogButton(this, layout_.enterCaption, "enter-sample");
+  auto* clearButton = dialogButton(this, QStringLiteral("Clear ALL Sample Entries"), "clear-samples");
   left->addWidget(enterButton);
   left->addWidget(clearButton);
   left->addStretch(1);

@@ -1,0 +1,14 @@
+#include "ui/financial/dialog_button.h"
+
+#include <QPushButton>
+
+namespace zentivo::ui::financial {
+
+QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString& objectName) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace zentivo::ui::financial
