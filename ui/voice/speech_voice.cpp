@@ -204,8 +204,7 @@ void CSpeechVoice::prepare() {
   connect(worker_, &SpeechWorker::failed, this,
           [this](const QString& reason) { setUpFinished(VoiceProblem::EngineFailed, reason); });
   thread_->start();
-  setUpLimit_.start(kSetUpLimitMs);
-  QMetaObject::invokeMethod(worker_, [worker = worker_, id = languageId_] { worker->setUp(id); });
+  setUpEngine();
 }
 
 void CSpeechVoice::setLanguage(int languageId) {
@@ -214,8 +213,12 @@ void CSpeechVoice::setLanguage(int languageId) {
   problem_ = VoiceProblem::Starting;
   reason_.clear();
   emit availabilityChanged();
+  setUpEngine();
+}
+
+void CSpeechVoice::setUpEngine() {
   setUpLimit_.start(kSetUpLimitMs);
-  QMetaObject::invokeMethod(worker_, [worker = worker_, languageId] { worker->setUp(languageId); });
+  QMetaObject::invokeMethod(worker_, [worker = worker_, id = languageId_] { worker->setUp(id); });
 }
 
 void CSpeechVoice::say(const QString& text) {

@@ -38,6 +38,8 @@ class CSpeechVoice : public Voice {
   QString unavailableReason() const override { return reason_; }
 
  private:
+  // Sets the engine up for languageId_ on its thread, given up after a time limit.
+  void setUpEngine();
   void setUpFinished(VoiceProblem problem, const QString& reason);
   void textEnded(int serial);
   void refused(int serial);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "financial/calculator_inputs.h"
 #include "financial/messages.h"
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
@@ -36,11 +37,9 @@ QString fromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The layouts name fields every statistics calculator has.
 std::size_t fieldIndex(const domain::CalculatorDescription& calculator, std::string_view id) {
-  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
-    if (calculator.fields[f].id == id) return f;
-  }
-  return calculator.fields.size();
+  return domain::findField(calculator, id).value();
 }
 
 }  // namespace
