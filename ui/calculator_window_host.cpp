@@ -5,13 +5,13 @@
 
 #include "core/calculator_texts.h"
 #include "ui/app/message_box.h"
+#include "ui/app/qt_text.h"
 #include "ui/calculator_window.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
 namespace {
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
 void CCalculatorWindow::showMessage(std::string_view text) {

@@ -17,14 +17,17 @@
 #include "register/ui/error_signal.h"
 #include "register/ui/message.h"
 #include "register/ui/register_look.h"
+#include "register/ui/shortcuts_dialog.h"
 #include "register/ui/tape_dialog.h"
 #include "register/ui/tape_placement.h"
-#include "register/ui/shortcuts_dialog.h"
+#include "ui/app/qt_text.h"
 #include "ui/skin/key_painter.h"
 #include "ui/skin/skin_button.h"
 
 namespace tolvarin::ui {
 namespace {
+
+using zentivo::ui::fromView;
 
 constexpr int kKeyWidth = 58;
 constexpr int kKeyHeight = 46;
@@ -37,8 +40,6 @@ std::tm localNow() {
   localtime_r(&now, &local);
   return local;
 }
-
-QString fromText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -78,7 +79,7 @@ CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
   loadError_ = lock_ ? loaded.error : std::optional<std::string>(lockError);
   showShortcuts_ = loaded.contents.showShortcuts;
   engine_.load(loaded.contents.settings, loaded.contents.totals);
-  subtotal_->setText(fromText(formatAmount(0, loaded.contents.settings.decimals)));
+  subtotal_->setText(fromView(formatAmount(0, loaded.contents.settings.decimals)));
   tickClock();
   engine_.start();
   clock_->start(1000);
@@ -158,7 +159,7 @@ bool CRegisterDlg::eventFilter(QObject* watched, QEvent* event) {
 void CRegisterDlg::tickClock() {
   const std::tm now = localNow();
   engine_.setClock(now);
-  tape_->setClock(fromText(clockDateText(now, engine_.settings().dateMode)), fromText(clockTimeText(now)));
+  tape_->setClock(fromView(clockDateText(now, engine_.settings().dateMode)), fromView(clockTimeText(now)));
 }
 
 void CRegisterDlg::saveAtExit() {
@@ -186,23 +187,23 @@ void CRegisterDlg::paintEvent(QPaintEvent*) {
   zentivo::ui::paintBody(painter, QRectF(rect()), 0);
 }
 
-void CRegisterDlg::printLine(std::string_view line) { tape_->printLine(fromText(line)); }
+void CRegisterDlg::printLine(std::string_view line) { tape_->printLine(fromView(line)); }
 
 void CRegisterDlg::clearTape() { tape_->clearTape(); }
 
-void CRegisterDlg::setDisplay(std::string_view text) { tape_->setDisplay(fromText(text)); }
+void CRegisterDlg::setDisplay(std::string_view text) { tape_->setDisplay(fromView(text)); }
 
-void CRegisterDlg::setSubtotal(std::string_view text) { subtotal_->setText(fromText(text)); }
+void CRegisterDlg::setSubtotal(std::string_view text) { subtotal_->setText(fromView(text)); }
 
 void CRegisterDlg::errorSignal() {
   ++errorSignals_;
   sound_->play();
 }
 
-void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromText(text)); }
+void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromView(text)); }
 
 int CRegisterDlg::measureText(std::string_view text) const {
-  return QFontMetrics(font()).horizontalAdvance(fromText(text));
+  return QFontMetrics(font()).horizontalAdvance(fromView(text));
 }
 
 }  // namespace tolvarin::ui

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "ui/app/qt_text.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/user_prompts.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 namespace domain = zentivo::financial;
 using domain::ReportFormat;
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool replacesWorkbook(ReportFormat format, const ReportContent& content) {
   // A schedule goes into the workbook beside its other sheets, with a backup:

@@ -9,16 +9,13 @@
 #include "scientific/formula_texts.h"
 #include "settings/formula_store.h"
 #include "ui/app/message_box.h"
+#include "ui/app/qt_text.h"
 #include "ui/skin/skin_button.h"
 
 namespace zentivo::ui {
 namespace {
 
 using scientific::FormulaPanelState;
-
-QString fromStd(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 SkinButton* panelButton(const char* resource, const char* label, QWidget* parent) {
   auto* button = new SkinButton(QString::fromLatin1(resource), QString::fromLatin1(label), KeyStyle::Panel, parent);
@@ -27,8 +24,8 @@ SkinButton* panelButton(const char* resource, const char* label, QWidget* parent
 }
 
 bool askToDelete(QWidget* parent, const std::string& formula) {
-  QString question = fromStd(scientific::formula_texts::kDeleteQuestion);
-  question.replace(QStringLiteral("%s"), fromStd(formula));
+  QString question = fromView(scientific::formula_texts::kDeleteQuestion);
+  question.replace(QStringLiteral("%s"), fromView(formula));
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(kProgramTitle), question,
                   QMessageBox::Ok | QMessageBox::Cancel, parent);
   return box.exec() == QMessageBox::Ok;
@@ -92,7 +89,7 @@ SkinButton* CFormulaPanel::button(const QString& resourceName) const {
 }
 
 void CFormulaPanel::appendToFormula(std::string_view text) {
-  edit_->setText(edit_->text() + fromStd(text));
+  edit_->setText(edit_->text() + fromView(text));
   edit_->end(false);
 }
 
@@ -122,7 +119,7 @@ void CFormulaPanel::addClicked() { openEditBox(model_.add()); }
 void CFormulaPanel::editClicked() { openEditBox(model_.edit()); }
 
 void CFormulaPanel::openEditBox(const std::string& text) {
-  edit_->setText(fromStd(text));
+  edit_->setText(fromView(text));
   edit_->end(false);
   showState();
   edit_->setFocus(Qt::OtherFocusReason);
@@ -134,7 +131,7 @@ void CFormulaPanel::deleteClicked() {
   if (!askToDelete(this, model_.selectedText())) return;
   const auto problem = model_.removeSelected();
   fillList();
-  if (problem) showMessage(this, fromStd(*problem));
+  if (problem) showMessage(this, fromView(*problem));
 }
 
 void CFormulaPanel::okClicked() {
@@ -153,7 +150,7 @@ void CFormulaPanel::accept() {
   edit_->clear();
   fillList();
   showState();
-  if (result.message) showMessage(this, fromStd(*result.message));
+  if (result.message) showMessage(this, fromView(*result.message));
 }
 
 void CFormulaPanel::cancelClicked() {
@@ -168,20 +165,20 @@ void CFormulaPanel::activateRow(int row) {
   if (row < 0) return;
   const scientific::FormulaActivation activation = model_.activate(static_cast<std::size_t>(row));
   if (activation.editText) {
-    edit_->setText(fromStd(*activation.editText));
+    edit_->setText(fromView(*activation.editText));
     edit_->end(false);
   }
   if (activation.run) {
     showState();
     emit shownChanged(false);
-    emit runRequested(fromStd(*activation.run));
+    emit runRequested(fromView(*activation.run));
   }
 }
 
 void CFormulaPanel::fillList() {
   filling_ = true;
   list_->clear();
-  for (const std::string& text : model_.formulas()) list_->addItem(fromStd(text));
+  for (const std::string& text : model_.formulas()) list_->addItem(fromView(text));
   if (const auto selected = model_.selected()) list_->setCurrentRow(static_cast<int>(*selected));
   filling_ = false;
 }

@@ -5,6 +5,7 @@
 
 #include "scientific/constants.h"
 #include "scientific/scientific_key.h"
+#include "ui/app/qt_text.h"
 
 namespace zentivo::ui {
 namespace {
@@ -19,8 +20,6 @@ QAction* addItem(QMenu& menu, const QString& label, const QString& operation, co
   QObject::connect(action, &QAction::triggered, &menu, [press, operation] { press(operation); });
   return action;
 }
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/number_format.h"
 #include "financial/printf_format.h"
 #include "tools/currency_list.h"
+#include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/tool_pages_host.h"
@@ -22,8 +23,6 @@ namespace {
 using financial::dialogButton;
 
 namespace domain = zentivo::tools;
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLabel* stepLabel(QWidget* parent, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -124,7 +123,7 @@ CProPageCurrency::CProPageCurrency(ToolPagesHost& host, financial::UserPrompts& 
 void CProPageCurrency::fillList(int selected) {
   const QSignalBlocker blocker(currencies_);
   currencies_->clear();
-  for (const auto& currency : host_.state().currencies) currencies_->addItem(fromUtf8(currency.name));
+  for (const auto& currency : host_.state().currencies) currencies_->addItem(fromView(currency.name));
   currencies_->setCurrentIndex(currencies_->count() == 0 ? -1 : std::min(selected, currencies_->count() - 1));
   showRate();
 }
@@ -134,7 +133,7 @@ void CProPageCurrency::showRate() {
   const auto& currencies = host_.state().currencies;
   rate_->setText(index < 0 ? QString()
                            : QString::fromStdString(domain::rateText(currencies[static_cast<std::size_t>(index)].rate)));
-  name_->setText(index < 0 ? QString() : fromUtf8(currencies[static_cast<std::size_t>(index)].name));
+  name_->setText(index < 0 ? QString() : fromView(currencies[static_cast<std::size_t>(index)].name));
 }
 
 void CProPageCurrency::addCurrency() {
@@ -171,7 +170,7 @@ void CProPageCurrency::convert() {
   const auto outcome = domain::convertCurrency(host_.state().currencies, selected,
                                                core::readShownNumber(amount_->text().toStdString()));
   if (const auto* message = std::get_if<std::string>(&outcome)) {
-    prompts_.showMessage(this, fromUtf8(*message));
+    prompts_.showMessage(this, fromView(*message));
     return;
   }
   const auto& conversion = std::get<domain::CurrencyConversion>(outcome);

@@ -19,6 +19,7 @@
 #include "tools/shapes.h"
 #include "tools/temperature.h"
 #include "tools/weather_indices.h"
+#include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
 #include "ui/tools/report_actions.h"
 
@@ -29,8 +30,6 @@ using financial::dialogButton;
 
 namespace domain = zentivo::tools;
 using zentivo::financial::formatText;
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QComboBox* numberChoice(QWidget* parent, const std::vector<int>& values, const char* objectName) {
   auto* box = new QComboBox(parent);
@@ -82,8 +81,8 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
   resultRow->addWidget(result_, 1);
   layout->addLayout(resultRow);
   const auto opening = domain::convertTemperature(0, domain::TemperatureScale::Fahrenheit);
-  resultLabel_->setText(fromUtf8(opening.label));
-  result_->setText(fromUtf8(opening.value));
+  resultLabel_->setText(fromView(opening.label));
+  result_->setText(fromView(opening.value));
 
   const auto rows = domain::temperatureTable();
   table_ = new QTableWidget(static_cast<int>(rows.size()), 6, this);
@@ -94,7 +93,7 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < table_->rowCount(); ++r) {
     for (int c = 0; c < 6; ++c) {
-      table_->setItem(r, c, new QTableWidgetItem(fromUtf8(rows[static_cast<std::size_t>(r)].cells[c])));
+      table_->setItem(r, c, new QTableWidgetItem(fromView(rows[static_cast<std::size_t>(r)].cells[c])));
     }
   }
   table_->resizeColumnsToContents();
@@ -106,8 +105,8 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
 void CTemperatureDialog::convert() {
   const auto result = domain::convertTemperature(numberOf(temperature_),
                                                  static_cast<domain::TemperatureScale>(scale_->checkedId()));
-  resultLabel_->setText(fromUtf8(result.label));
-  result_->setText(fromUtf8(result.value));
+  resultLabel_->setText(fromView(result.label));
+  result_->setText(fromView(result.value));
 }
 
 std::string CTemperatureDialog::reportText(std::string_view lineEnd) const {
@@ -197,7 +196,7 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
   groupLayout->addWidget(new QLabel(QStringLiteral("Choose which geometric shape you want to calculate for:"), group));
   shapes_ = new QComboBox(group);
   shapes_->setObjectName(QStringLiteral("shapes"));
-  for (const auto& shape : domain::shapes()) shapes_->addItem(fromUtf8(shape.name));
+  for (const auto& shape : domain::shapes()) shapes_->addItem(fromView(shape.name));
   groupLayout->addWidget(shapes_);
   picture_ = new QLabel(group);
   picture_->setObjectName(QStringLiteral("picture"));
@@ -238,17 +237,17 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
 void CShapesDialog::selectShape(int index) {
   if (shapes_->currentIndex() != index) shapes_->setCurrentIndex(index);
   const auto& shape = domain::shapes().at(static_cast<std::size_t>(index));
-  picture_->setText(QStringLiteral("<b>%1</b>").arg(fromUtf8(shape.name)));
+  picture_->setText(QStringLiteral("<b>%1</b>").arg(fromView(shape.name)));
   for (std::size_t k = 0; k < inputs_.size(); ++k) {
     const bool used = k < shape.inputLabels.size();
-    inputLabels_[k]->setText(used ? fromUtf8(shape.inputLabels[k]) : QString());
+    inputLabels_[k]->setText(used ? fromView(shape.inputLabels[k]) : QString());
     inputLabels_[k]->setVisible(used);
     inputs_[k]->setVisible(used);
     inputs_[k]->clear();
   }
   for (std::size_t k = 0; k < results_.size(); ++k) {
     const bool used = k < shape.resultLabels.size();
-    resultLabels_[k]->setText(used ? fromUtf8(shape.resultLabels[k]) : QString());
+    resultLabels_[k]->setText(used ? fromView(shape.resultLabels[k]) : QString());
     resultLabels_[k]->setVisible(used);
     results_[k]->setVisible(used);
     results_[k]->clear();

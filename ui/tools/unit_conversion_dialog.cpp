@@ -11,6 +11,7 @@
 
 #include "core/number_format.h"
 #include "financial/printf_format.h"
+#include "ui/app/qt_text.h"
 #include "ui/tools/report_actions.h"
 
 namespace zentivo::ui::tools {
@@ -22,18 +23,16 @@ constexpr const char* kConvertCaption = "Click here if you want the above unit t
 constexpr UnitBox kBoxes[] = {UnitBox::Unit, UnitBox::Metric, UnitBox::Imperial};
 constexpr const char* kBoxNames[] = {"unit", "metric", "imperial"};
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& table, financial::UserPrompts& prompts,
                                              QWidget* parent)
     : QDialog(parent), table_(table) {
-  setWindowTitle(fromUtf8(table.caption));
+  setWindowTitle(fromView(table.caption));
   auto* layout = new QVBoxLayout(this);
   units_ = new QComboBox(this);
   units_->setObjectName(QStringLiteral("units"));
-  for (const auto& unitRow : table.rows) units_->addItem(fromUtf8(unitRow.name));
+  for (const auto& unitRow : table.rows) units_->addItem(fromView(unitRow.name));
   layout->addWidget(units_);
   factors_ = new QLabel(this);
   factors_->setObjectName(QStringLiteral("factors"));
@@ -41,7 +40,7 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
 
   auto* grid = new QGridLayout;
   for (int k = 0; k < 3; ++k) {
-    auto* label = new QLabel(k == 0 ? QString() : fromUtf8(k == 1 ? table.metricLabel : table.imperialLabel), this);
+    auto* label = new QLabel(k == 0 ? QString() : fromView(k == 1 ? table.metricLabel : table.imperialLabel), this);
     label->setObjectName(QStringLiteral("label-%1").arg(QLatin1String(kBoxNames[k])));
     if (k == 0) unitLabel_ = label;
     boxes_[k] = new QLineEdit(this);
@@ -78,11 +77,11 @@ void CUnitConversionDialog::selectUnit(int index) {
   if (units_->currentIndex() != index) units_->setCurrentIndex(index);
   const auto& unitRow = row();
   const std::string own = unitRow.abbreviation.empty() ? unitRow.name : unitRow.abbreviation;
-  factors_->setText(fromUtf8("1 " + own + "  =  " + zentivo::tools::factorText(unitRow.metric) + "  =  " +
+  factors_->setText(fromView("1 " + own + "  =  " + zentivo::tools::factorText(unitRow.metric) + "  =  " +
                              zentivo::tools::factorText(unitRow.imperial)));
-  unitLabel_->setText(fromUtf8(unitRow.name));
+  unitLabel_->setText(fromView(unitRow.name));
   for (int k = 0; k < 3; ++k) {
-    boxUnits_[k]->setText(fromUtf8(zentivo::tools::unitBoxUnit(unitRow, kBoxes[k])));
+    boxUnits_[k]->setText(fromView(zentivo::tools::unitBoxUnit(unitRow, kBoxes[k])));
     const bool enabled = zentivo::tools::canConvertFrom(unitRow, kBoxes[k]);
     convertButtons_[k]->setEnabled(enabled);
     boxes_[k]->setReadOnly(!enabled);

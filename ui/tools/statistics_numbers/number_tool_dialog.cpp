@@ -21,6 +21,7 @@
 #include "financial/calculator_inputs.h"
 #include "financial/report_text.h"
 #include "tools/numbers/number_text.h"
+#include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
@@ -36,10 +37,6 @@ namespace domain = zentivo::financial;
 
 constexpr const char* kMersenneCaption = "Generate Mersenne prime numbers (2^n-1 and then check if result is prime)";
 constexpr std::string_view kStoppedStatus = "Stopped. The list holds the numbers found so far.";
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

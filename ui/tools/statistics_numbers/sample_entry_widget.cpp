@@ -16,6 +16,7 @@
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
+#include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
 #include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/user_prompts.h"
@@ -32,10 +33,6 @@ using zentivo::tools::SampleEntry;
 constexpr const char* kValueFormat = "%.15g";
 
 QString valueText(double value) { return QString::fromStdString(domain::formatText(kValueFormat, {value})); }
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The layouts name fields every statistics calculator has.
 std::size_t fieldIndex(const domain::CalculatorDescription& calculator, std::string_view id) {
