@@ -60,9 +60,10 @@ void CalculatorEngine::press(Key key) {
     if (!text.empty() && host_.gridTakesKey(text)) return;
   }
   if (key != Key::DEL) deleteCount_ = 0;
-  if (!isNumberEntryKey(key) && key != Key::CE && key != Key::DEL) itemPlaceTaken_ = false;
   if (key != Key::PERC && key != Key::EQU) endPercentLine();
   dispatch(key);
+  // CE's place on the tape waits for the number typed next; C still sees it.
+  if (!isNumberEntryKey(key) && key != Key::CE && key != Key::DEL) itemPlaceTaken_ = false;
   if (key != Key::PERC) afterPercent_ = false;
 }
 
@@ -160,10 +161,12 @@ void CalculatorEngine::startNewNumber() {
   newNumber_ = false;
   valueEntered_ = false;
   point_ = false;
-  if (pending_ == PendingOp::None) tape_.breakLiveLine();
   // After CE the empty entry already holds this number's place on the tape.
-  if (std::exchange(itemPlaceTaken_, false)) return;
-  tape_.raiseItemCounter();
+  const bool placeTaken = std::exchange(itemPlaceTaken_, false);
+  if (!placeTaken) {
+    if (pending_ == PendingOp::None) tape_.breakLiveLine();
+    tape_.raiseItemCounter();
+  }
   if (!addingMachine() && pending_ == PendingOp::None) {
     // A number typed after a result starts a new calculation; on an adding machine the
     // next sign key adds it into the running total instead.
@@ -259,16 +262,16 @@ void CalculatorEngine::clearAllKey() {
   operand_ = 0;
   pending_ = PendingOp::None;
   entry_ = kEmptyEntry;
-  // Only a number being typed is taken off the tape; a line a key printed stays.
-  if (!valueEntered_) tape_.clearLiveLine();
-  newNumber_ = false;
-  valueEntered_ = false;
+  // Only a number being typed (or CE's empty entry in its place) is taken off the tape;
+  // a line a key printed stays.
+  if (!newNumber_ || itemPlaceTaken_) tape_.clearLiveLine();
+  // The untouched "0." is no number: the next digit starts the first item.
+  expectNewNumber();
   itemPlaceTaken_ = false;
   point_ = false;
   tape_.commitLine({.value = "0", .label = texts::kClear, .raw = true}, tapeContext());
   tape_.lineBreak();
-  // The entry "0." is being typed: the number that follows is item 1 without a raise.
-  tape_.restartItemCounter(1);
+  restartItemCounter();
   runningSubtotal_ = 0;
   runningGrandTotal_ = 0;
   chainStart_ = true;
@@ -298,7 +301,10 @@ void CalculatorEngine::clearTapeKey() {
   tape_.clear();
   restartItemCounter();
   itemPlaceTaken_ = false;
+  // A number being typed went with the tape: the next digit starts the first item.
   entry_ = kEmptyEntry;
+  point_ = false;
+  expectNewNumber();
   runningSubtotal_ = 0;
   runningGrandTotal_ = 0;
   accumulator_ = 0;
@@ -321,6 +327,8 @@ void CalculatorEngine::memoryAddKey(double sign) {
                          .noRounding = true},
                         tapeContext());
   tape_.breakLiveLine();
+  // With no number typed or given there is none to end: the key touches only the memory.
+  if (!numberGiven()) return;
   // The key ends the number: the next digit starts a new one.
   if (addingMachine()) {
     accumulator_ = value;
@@ -393,6 +401,7 @@ void CalculatorEngine::expectNewNumber() {
 
 void CalculatorEngine::restartItemCounter() { tape_.restartItemCounter(addingMachine() ? 0 : 1); }
 
-std::string CalculatorEngine::statusLine() const { return statusLineText(settings_, runningGrandTotal_); }
+// The grand total the third equals press would print.
+std::string CalculatorEngine::statusLine() const { return statusLineText(settings_, grandTotalRegister_); }
 
 }  // namespace zentivo::core

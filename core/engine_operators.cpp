@@ -22,18 +22,20 @@ void CalculatorEngine::operatorKey(PendingOp op) {
     speak(entry_);
     repeatText_ = entry_;
     if (addingMachine()) signKeyEntry_ = entry_;
-    if (!afterPercent_) {
+    if (addingMachine() && !isTwoOperandOp(op)) {
+      // The sign key belongs to the number on display, a percent amount too: it prints
+      // that number with its sign and adds it.
+      applyOperation(op, std::nullopt, false, false);
+      accumulator_ = entryValue();  // rounds the chain to the display precision
+    } else if (!afterPercent_) {
       if (isTwoOperandOp(op)) {
         // At the start of a chain the typed number simply becomes the accumulator.
         const PendingOp applied = chainStart_ && pending_ != op ? PendingOp::None : pending_;
         applyOperation(applied, std::nullopt, false, false);
-      } else if (addingMachine()) {
-        // The sign key belongs to the number just typed.
-        applyOperation(op, std::nullopt, false, false);
       } else {
         applyOperation(pending_, std::nullopt, false, false);
       }
-      accumulator_ = entryValue();  // rounds the chain to the display precision
+      accumulator_ = entryValue();
     }
   } else if (op == pending_) {
     repeated = true;

@@ -35,7 +35,7 @@ std::string_view modeText(EmulationMode mode) {
 
 }  // namespace
 
-std::string statusLineText(const EngineSettings& settings, double runningGrandTotal) {
+std::string statusLineText(const EngineSettings& settings, double grandTotal) {
   // One line a setting, each "label value" without stray blanks.
   const auto line = [](std::string_view label, std::string_view value) {
     return std::string(withoutLineEnds(label)) + " " + std::string(withoutLineEnds(value));
@@ -43,7 +43,7 @@ std::string statusLineText(const EngineSettings& settings, double runningGrandTo
   return line(texts::kEmulate, modeText(settings.emulation)) + "\n" +
          line(texts::kReadback, settings.readback ? texts::kOn : texts::kOff) + "\n" +
          decimalsText(settings.precisionCode) + "\n" +
-         line(texts::kGrandTotalIsNow, formatShown(runningGrandTotal, settings.precisionCode));
+         line(texts::kGrandTotalIsNow, formatShown(grandTotal, settings.precisionCode));
 }
 
 }  // namespace zentivo::core

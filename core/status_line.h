@@ -1,12 +1,12 @@
 #pragma once
 // The status line of the tape window: emulation mode, voice readback, decimal setting and
-// the running grand total.
+// the grand total the third equals press would print.
 #include <string>
 
 #include "core/engine_settings.h"
 
 namespace zentivo::core {
 
-std::string statusLineText(const EngineSettings& settings, double runningGrandTotal);
+std::string statusLineText(const EngineSettings& settings, double grandTotal);
 
 }  // namespace zentivo::core

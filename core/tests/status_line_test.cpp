@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/engine.h"
+#include "core/tests/key_sequence.h"
+#include "core/tests/recording_host.h"
+
 namespace zentivo::core {
 namespace {
 
@@ -26,6 +30,40 @@ TEST(StatusLine, DecimalsMatchThePrecisionList) {
     EXPECT_FALSE(text.starts_with(" ")) << text;
   }
 }
+
+struct GrandTotalCase {
+  const char* name;
+  EmulationMode mode;
+  const char* keys;
+  const char* grandTotal;
+};
+
+class StatusGrandTotal : public ::testing::TestWithParam<GrandTotalCase> {};
+
+// The figure after "Grand Total is now:" is the one the next "Grand Total" line prints.
+TEST_P(StatusGrandTotal, IsWhatGrandTotalWouldPrint) {
+  testing::RecordingHost host;
+  CalculatorEngine engine(host, {.emulation = GetParam().mode}, [] { return TaxTable{}; });
+  testing::pressKeys(engine, GetParam().keys);
+  const std::string status = engine.statusLine();
+  EXPECT_TRUE(status.ends_with(std::string("\nGrand Total is now: ") + GetParam().grandTotal)) << status;
+
+  const std::string printed = std::string("Grand Total  ") + GetParam().grandTotal + "\r\n";
+  for (int press = 0; press < 3 && !engine.tape().text().ends_with(printed); ++press) testing::pressKeys(engine, "=");
+  EXPECT_TRUE(engine.tape().text().ends_with(printed)) << engine.tape().text();
+  // Printed, the grand total starts again.
+  EXPECT_TRUE(engine.statusLine().ends_with("\nGrand Total is now: 0")) << engine.statusLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StatusGrandTotal,
+    ::testing::Values(GrandTotalCase{"OneSum", EmulationMode::Calculator, "12 + 3 =", "15"},
+                      GrandTotalCase{"TwoResults", EmulationMode::Calculator, "12 + 3 = 5 * 2 =", "25"},
+                      GrandTotalCase{"AfterTotal", EmulationMode::Calculator, "12 + 3 = = 4 =", "19"},
+                      GrandTotalCase{"ClearKeepsIt", EmulationMode::Calculator, "12 + 3 = 7 C", "15"},
+                      GrandTotalCase{"RepeatedKey", EmulationMode::Calculator, "5 + + =", "10"},
+                      GrandTotalCase{"AddingMachine", EmulationMode::AddingMachine, "10 + 2 - =", "8"}),
+    [](const ::testing::TestParamInfo<GrandTotalCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace zentivo::core

@@ -310,3 +310,90 @@ TEST(KeysCommand, TapeOutThatCannotBeWrittenFails) {
 
 }  // namespace
 }  // namespace zentivo::cli
+
+namespace zentivo::cli {
+namespace {
+
+// The item counter, C, CE, the memory keys and percent mode 4 on the adding machine: the
+// whole tape and the display after each sequence.
+struct TapeRun {
+  const char* name;
+  Arguments args;
+  std::string tape;
+  std::string err;
+};
+
+class KeysTape : public ::testing::TestWithParam<TapeRun> {};
+
+TEST_P(KeysTape, PrintsAndShows) {
+  const auto result = runKeys(GetParam().args);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, GetParam().tape);
+  EXPECT_EQ(result.err, GetParam().err);
+}
+
+std::string shown(const std::string& display, const std::string& memory = {}) {
+  return "display: " + display + "\nmemory: " + memory + "\n";
+}
+
+std::string numbered(int item, const std::string& markAndValue) {
+  return "#" + std::to_string(item) + std::string(21 - markAndValue.size(), ' ') + markAndValue;
+}
+
+const std::string kDashes(28, '-');
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineFaults, KeysTape,
+    ::testing::Values(
+        TapeRun{"ClearTapeWhileTypingCountsTheNextNumber",
+                {"--mode", "adding", "--numbering", "--average", "5", "CLEARTAPE", "3", "+", "="},
+                numbered(1, "+  3.") + "\n" + kDashes + "\nRunning SubTotal  count=1" + std::string(20, ' ') +
+                    "3\nAverage=" + std::string(19, ' ') + "3\n",
+                shown("3")},
+        TapeRun{"ClearDoesNotCountTheEmptyEntry",
+                {"--mode", "adding", "--numbering", "--average", "9", "+", "C", "+", "200", "+", "5", "+", "="},
+                numbered(1, "+  9.") + "\n\nClear   0\n" + numbered(1, "+  200.") + "\n" + numbered(2, "+  5.") +
+                    "\n" + kDashes + "\nRunning SubTotal  count=2" + std::string(18, ' ') + "205\nAverage=" +
+                    std::string(15, ' ') + "102.5\n",
+                shown("205")},
+        TapeRun{"NoAverageWithoutANumber",
+                {"--mode", "adding", "--average", "9", "C", "="},
+                "\nClear   0\n" + kDashes + "\nRunning SubTotal  0\n",
+                shown("0")},
+        TapeRun{"SignKeyAfterPercentAddsTheAmount",
+                {"--mode", "adding", "--percent", "4", "--numbering", "200", "+", "5", "%", "+", "3", "+", "="},
+                numbered(1, "+  200.") + "\n" + numbered(2, "5.") + "%\n" + numbered(2, "+  10") + "\n" +
+                    numbered(3, "+  3.") + "\n" + kDashes + "\nRunning SubTotal  count=3" + std::string(18, ' ') +
+                    "213\n",
+                shown("213")},
+        TapeRun{"MinusKeyAfterPercentSubtractsTheAmount",
+                {"--mode", "adding", "--percent", "4", "200", "+", "5", "%", "-", "="},
+                "+  200.\n5.%\n-  10\n" + kDashes + "\nRunning SubTotal  190\n",
+                shown("190")},
+        TapeRun{"MemoryKeyWithoutANumberKeepsTheDisplay", {"5", "+", "M+"}, "5.\nM+   5\n",
+                shown("5", "5.000000 M")},
+        TapeRun{"MemoryKeyWithoutANumberGivesNoNumber",
+                {"--mode", "spreadsheet", "--numbering", "MS", "-", "SUB", "7660"},
+                "M-   " + numbered(1, "0.") + "\n" + numbered(2, "-  7,660."),
+                shown("7,660.")},
+        TapeRun{"ClearKeepsThePercentModeOneLine",
+                {"--percent", "1", "200", "*", "5", "%", "C"},
+                "200.\n*  0.05\nClear   0\n",
+                shown("0.")},
+        TapeRun{"NumberAfterClearEntryStartsANewCalculation",
+                {"--numbering", "--average", "5", "+", "3", "=", "POSNEG", "CE", "7", "="},
+                numbered(1, "5.") + "\n" + numbered(2, "+  3.") + "\n" + kDashes + "\nRunning SubTotal  count=2" +
+                    std::string(20, ' ') + "8\nAverage=" + std::string(19, ' ') + "4\n7.\n" + kDashes +
+                    "\nRunning SubTotal  count=1" + std::string(20, ' ') + "7\nAverage=" + std::string(19, ' ') +
+                    "7\n",
+                shown("7")},
+        TapeRun{"NumberAfterClearEntryDropsTheOldAccumulator",
+                {"--percent", "3", "7", "*", "3", "TAX", "CE", "5", "%", "="},
+                "7.\n*  3.\n" + kDashes + "\nTotal with TAX is:   3\n5.\n" + kDashes + "\nRunning SubTotal  5\n",
+                shown("5")},
+        TapeRun{"NumberAfterClearEntryTakesItsLine", {"--numbering", "5", "CE", "7"}, numbered(1, "7."),
+                shown("7.")}),
+    [](const ::testing::TestParamInfo<TapeRun>& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace zentivo::cli
