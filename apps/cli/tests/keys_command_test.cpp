@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "apps/cli/commands.h"
@@ -213,6 +215,12 @@ TEST(KeysCommand, EveryScientificNameIsAccepted) {
 }
 
 TEST(KeysCommand, OptionsComeFromTheSuiteDirectoryUnlessGiven) {
+  // A folder of its own: the other cases of this program run beside it and must not
+  // read the options written here.
+  const std::string outer = std::getenv("ZENTIVO_HOME");
+  const std::string home = outer + "/options-from-suite";
+  ::setenv("ZENTIVO_HOME", home.c_str(), 1);
+  const std::shared_ptr<void> restore(nullptr, [&outer](void*) { ::setenv("ZENTIVO_HOME", outer.c_str(), 1); });
   ASSERT_TRUE(settings::ensureSuiteDirectory());
   {
     std::ofstream profile(settings::profilePath(), std::ios::binary);
