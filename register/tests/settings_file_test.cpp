@@ -207,7 +207,7 @@ TEST_F(RegisterSettingsFileTest, ADirectoryInPlaceOfTheFileReportsInsteadOfCrash
   EXPECT_EQ(loadAtStart(path).contents, RegisterFileContents{});
   const auto error = writeSettingsFile(path, sampleSettings(), sampleTotals());
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->rfind("Couldn't open file: ", 0), 0u);
+  EXPECT_EQ(error->rfind("Couldn't write file: " + path.string() + ": ", 0), 0u) << *error;
 }
 
 TEST_F(RegisterSettingsFileTest, ConfirmingSettingsWritesTheEnginesTotalsAndKeepsTheOpenSale) {

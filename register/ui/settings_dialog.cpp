@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 
 #include "register/tax_status.h"
 #include "register/ui/message.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 namespace {
@@ -48,6 +50,10 @@ QTableWidget* list(QWidget* parent, const QString& name, const QStringList& colu
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table->verticalHeader()->setDefaultSectionSize(20);
+  // Every heading whole: the columns stretch from their headings' widths, never below.
+  int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columns.size(); ++column) width += table->horizontalHeader()->sectionSizeHint(column);
+  table->setMinimumWidth(width);
   return table;
 }
 
@@ -82,6 +88,7 @@ CSettingsDlg::CSettingsDlg(const RegisterSettings& fromFile, QWidget* parent) : 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(buttons);
+  fitTitle(*this);
   showModel();
 }
 
