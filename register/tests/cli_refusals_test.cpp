@@ -153,7 +153,7 @@ TEST_F(TolvarinRefusalsTest, OnlyCountsOutsideWhatTheRegisterWritesAreDamage) {
 
 TEST_F(TolvarinRefusalsTest, ARefusedDepartmentSaysWhy) {
   ASSERT_EQ(set({"operate_mode=0", "department_2_status=0"}).status, kSuccess);
-  const CommandRun sale = keys({"100", "D1", "D2"});
+  const CommandRun sale = keys({"100", "D1", "C", "D2"});
   EXPECT_THAT(sale.err, HasSubstr("signal: Department 1 is not programmed: press Setting (J)\n"));
   EXPECT_THAT(sale.err, HasSubstr("signal: Department 2 has no preset price: key the amount first\n"));
   // A refusal without a reason keeps the plain line.
