@@ -136,6 +136,15 @@ void CRegisterDlg::showWindows() {
   tape_->show();
   placeBelowTape();
   show();
+  // The window manager frames both windows a moment after they are shown, and nothing
+  // tells the program when: the pad is placed again until its title bar is known.
+  auto* framing = new QTimer(this);
+  framing->setInterval(50);
+  connect(framing, &QTimer::timeout, this, [this, framing, ticks = 0]() mutable {
+    placeBelowTape();
+    if (++ticks >= 40 || (!frameMargins(*this).isNull() && !frameMargins(*tape_).isNull())) framing->deleteLater();
+  });
+  framing->start();
   // Once the event loop runs, so that a quit request during the message ends the program.
   QTimer::singleShot(0, this, [this] {
     if (loadError_) showMessage(*loadError_);

@@ -145,16 +145,13 @@ void CShortcutsDlg::settingsConfirmed() {
 }
 
 void CShortcutsDlg::placeExample(CExampleDlg& window) const {
-  window.adjustSize();  // its size before it is first shown
   // Not framed yet: its frame will be like this window's.
   const QMargins frame = frameMargins(*this);
+  const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  window.fitHeight(area.height() - frame.top() - frame.bottom());
   const int frameHeight = frame.top() + window.height() + frame.bottom();
   const QPoint corner = frameGeometry().bottomLeft() + QPoint(0, 1);
-  int top = corner.y();
-  if (const QScreen* shown = screen()) {
-    const QRect area = shown->availableGeometry();
-    top = std::max(area.top(), std::min(top, area.bottom() + 1 - frameHeight));
-  }
+  const int top = std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frameHeight));
   window.move(corner.x(), top);  // the frame's top-left
 }
 

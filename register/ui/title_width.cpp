@@ -1,9 +1,9 @@
 #include "register/ui/title_width.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QWidget>
-#include <algorithm>
 
 namespace tolvarin::ui {
 
@@ -13,6 +13,9 @@ int titleWidth(const QWidget& window) {
   return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarExtras;
 }
 
-void fitTitle(QWidget& window) { window.setMinimumWidth(std::max(window.minimumWidth(), titleWidth(window))); }
+void fitTitle(QWidget& window) {
+  // A strut in the window's own layout, so the layout still sets the window's minimum size.
+  if (auto* box = qobject_cast<QBoxLayout*>(window.layout())) box->addStrut(titleWidth(window));
+}
 
 }  // namespace tolvarin::ui

@@ -12,7 +12,7 @@ inline constexpr int kTitleBarExtras = 140;
 // managers draw it).
 int titleWidth(const QWidget& window);
 
-// Raises the window's minimum width to titleWidth.
+// Keeps the window (laid out by a box layout) at least titleWidth wide.
 void fitTitle(QWidget& window);
 
 }  // namespace tolvarin::ui

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <fstream>
 
 #include "register/register_ini.h"
@@ -180,7 +182,8 @@ TEST_F(RegisterWindowTest, DialogsAreWideEnoughForTheirTitlesAndHeadings) {
   for (QTableWidget* list : {settings.departmentList(), settings.pluList()}) {
     for (int column = 0; column < list->columnCount(); ++column) {
       EXPECT_GE(list->horizontalHeader()->sectionSize(column), list->horizontalHeader()->sectionSizeHint(column))
-          << list->horizontalHeaderItem(column)->text().toStdString();
+          << list->horizontalHeaderItem(column)->text().toStdString() << " in a list " << list->width()
+          << " wide, dialog " << settings.width();
     }
   }
 }
