@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "register/ui/register_look.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 namespace {
@@ -72,6 +73,7 @@ CExampleDlg::CExampleDlg(const Example& example, QWidget* parent)
   outer->addWidget(body_, 1);
   outer->addWidget(close_, 0, Qt::AlignRight);
   setMinimumWidth(420);
+  fitTitle(*this);
 }
 
 void CExampleDlg::fitHeight(int most) {

@@ -191,7 +191,8 @@ bool CRegisterDlg::typedInRegisterWindow(QObject* watched) const {
 }
 
 bool CRegisterDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget()) {
+  // An open list (a combo box's, a menu) takes its own keys: Return there picks an entry.
+  if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
     return QWidget::eventFilter(watched, event);
   }
   auto* keyEvent = static_cast<QKeyEvent*>(event);

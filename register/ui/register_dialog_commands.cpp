@@ -2,6 +2,7 @@
 // windows, printing the tape and the about box; and keeping the pad below the tape.
 #include <QContextMenuEvent>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -48,7 +49,13 @@ void CRegisterDlg::openSettings() {
 CShortcutsDlg* CRegisterDlg::openShortcuts() {
   auto* window = new CShortcutsDlg(*this);
   shortcuts_.emplace_back(window);
-  window->move(screen() ? screen()->availableGeometry().topLeft() : QPoint(0, 0));
+  // Its frame at the screen's top-left corner. Not framed yet, it is placed by its inside
+  // (a move would put the inside there and the title bar above the screen), with a frame
+  // like the pad's.
+  const QMargins frame = frameMargins(*this);
+  const QPoint corner = screen() ? screen()->availableGeometry().topLeft() : QPoint(0, 0);
+  window->adjustSize();
+  window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
   window->show();
   window->raise();
   return window;

@@ -152,7 +152,8 @@ void CShortcutsDlg::placeExample(CExampleDlg& window) const {
   const int frameHeight = frame.top() + window.height() + frame.bottom();
   const QPoint corner = frameGeometry().bottomLeft() + QPoint(0, 1);
   const int top = std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frameHeight));
-  window.move(corner.x(), top);  // the frame's top-left
+  // Placed by its inside: a move before the window is framed puts the title bar above.
+  window.setGeometry(QRect(QPoint(corner.x() + frame.left(), top + frame.top()), window.size()));
 }
 
 void CShortcutsDlg::reject() { close(); }

@@ -39,6 +39,11 @@ TEST_F(RegisterWindowTest, EscInAHelpWindowClosesItsListOrItselfNeverTheSale) {
   window->exampleList()->showPopup();
   QWidget* list = window->exampleList()->view();
   ASSERT_TRUE(list->isVisible());
+  // An open list keeps its keys: Return or a digit there is not Total or a digit.
+  sendKey(list, Qt::Key_Down);
+  sendKey(list, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(pad->tapeWindow()->tapeText(), sale);
+  EXPECT_EQ(pad->tapeWindow()->displayField()->text(), QStringLiteral("2.00"));
   sendKey(list, Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(pad->tapeWindow()->tapeText(), sale);
