@@ -192,10 +192,24 @@ bool CRegisterDlg::typedInRegisterWindow(QObject* watched) const {
 
 bool CRegisterDlg::eventFilter(QObject* watched, QEvent* event) {
   // An open list (a combo box's, a menu) takes its own keys: Return there picks an entry.
+  // A list closes on the key's shortcut check, before the key itself comes: that key is
+  // still the list's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (QApplication::activePopupWidget()) {
+      keyOfClosingList_ = key;
+    } else if (keyOfClosingList_ != key) {
+      keyOfClosingList_.reset();  // a new key
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  // The list's key has been delivered everywhere once it is let go.
+  if (event->type() == QEvent::KeyRelease) keyOfClosingList_.reset();
   if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
     return QWidget::eventFilter(watched, event);
   }
   auto* keyEvent = static_cast<QKeyEvent*>(event);
+  if (keyOfClosingList_ == keyEvent->key()) return QWidget::eventFilter(watched, event);
   // Esc in a help window or an open list closes that, not the sale; every other key
   // still goes to the pad.
   if (keyEvent->key() == Qt::Key_Escape && !typedInRegisterWindow(watched)) {

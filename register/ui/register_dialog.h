@@ -127,7 +127,8 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   std::vector<QPointer<CShortcutsDlg>> shortcuts_;
   bool showShortcuts_ = false;
   bool saved_ = false;
-  std::optional<QPoint> requestedPlace_;  // where placeBelowTape last asked the pad to go
+  std::optional<QPoint> requestedPlace_;
+  std::optional<int> keyOfClosingList_;  // the key that closed an open list, still on its way  // where placeBelowTape last asked the pad to go
   int errorSignals_ = 0;
 };
 

@@ -47,6 +47,15 @@ TEST_F(RegisterWindowTest, EscInAHelpWindowClosesItsListOrItselfNeverTheSale) {
   sendKey(list, Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(pad->tapeWindow()->tapeText(), sale);
+  // Return picks an entry and closes the list on its shortcut check; the key itself that
+  // comes after is still the list's, not Total.
+  window->exampleList()->showPopup();
+  QTest::keyClick(list->window()->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(list->window()->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(pad->tapeWindow()->tapeText(), sale);
+  EXPECT_EQ(pad->tapeWindow()->displayField()->text(), QStringLiteral("2.00"));
+  for (CExampleDlg* opened : window->findChildren<CExampleDlg*>()) opened->hide();
 
   window->chooseExample(11);
   CExampleDlg* example = window->exampleWindow(11);
