@@ -1,4 +1,5 @@
 // Registrations: department keys (sale, void, refund, quantity), PLUs and the quantity key.
+#include "register/refusal_reason.h"
 #include "register/register_engine.h"
 #include "register/tax_status.h"
 
@@ -11,7 +12,7 @@ bool RegisterEngine::pressDepartment(int department) {
     showMessage(kOperateModeMessage);
     return true;
   }
-  if (!isTaxStatus(departmentStatus(department))) return false;  // not programmed
+  if (!isTaxStatus(departmentStatus(department))) return refuse(departmentNotProgrammedReason(department));
   // Once a partial tender is taken the due amount is fixed; a new item would go unpaid.
   if (s.balanceDue != 0) return false;
   if (s.lastKey == KeyCode::Digits) {
@@ -19,7 +20,7 @@ bool RegisterEngine::pressDepartment(int department) {
   } else {
     const std::int32_t preset = settings_.departmentPreset[static_cast<std::size_t>(department - 1)];
     // No preset price: there is nothing to register.
-    if (preset == kNotProgrammed) return false;
+    if (preset == kNotProgrammed) return refuse(noPresetPriceReason(department));
     if (preset == 0 && settings_.zeroPriceRule == 1) return false;
     s.entry = preset;
     shiftKeys(KeyCode::Digits);

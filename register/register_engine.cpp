@@ -61,6 +61,7 @@ void RegisterEngine::transact(Work work) {
   const SaleState savedSale = sale_;
   const TotalsRecord savedTotals = totals_;
   pending_.clear();
+  refusal_.clear();
   bool accepted = false;
   try {
     accepted = work();
@@ -71,6 +72,7 @@ void RegisterEngine::transact(Work work) {
     sale_ = savedSale;
     totals_ = savedTotals;
     pending_.clear();
+    if (!refusal_.empty()) sink_.showRefusalReason(refusal_);
     sink_.errorSignal();
     return;
   }
@@ -91,6 +93,11 @@ void RegisterEngine::transact(Work work) {
       case Output::Kind::Message: sink_.showMessage(output.text); break;
     }
   }
+}
+
+bool RegisterEngine::refuse(std::string reason) {
+  refusal_ = std::move(reason);
+  return false;
 }
 
 bool RegisterEngine::dispatch(RegisterKey key) {

@@ -132,6 +132,8 @@ class RegisterEngine {
   template <typename Work>
   void transact(Work work);
   bool dispatch(RegisterKey key);
+  // Refuses the key and says why (refusal_reason.h); always false.
+  bool refuse(std::string reason);
 
   bool pressDigit(int digit);
   bool pressDepartment(int department);
@@ -188,6 +190,7 @@ class RegisterEngine {
   std::string displayText_;
   std::string subtotalText_;
   std::vector<Output> pending_;
+  std::string refusal_;  // the reason of the key being refused, when it has one
 };
 
 }  // namespace tolvarin

@@ -2,6 +2,15 @@
 
 namespace tolvarin {
 
+std::string registerInUseMessage(const std::filesystem::path& settingsFile, std::chrono::milliseconds wait) {
+  // Tenths where the wait is not whole seconds, so the message never understates it.
+  const auto tenths = (wait.count() + 50) / 100;
+  const std::string seconds =
+      std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : std::string());
+  return settingsFile.string() + " is in use by another tolvarin (waited " + seconds +
+         " s); try again when it has finished";
+}
+
 std::filesystem::path registerLockPath(const std::filesystem::path& settingsFile) {
   std::filesystem::path lock = settingsFile;
   lock += ".lock";
@@ -13,11 +22,10 @@ std::optional<zentivo::settings::FileLock> lockRegisterFile(const std::filesyste
   std::string reason;
   bool busy = false;
   auto lock = zentivo::settings::FileLock::acquire(registerLockPath(settingsFile), wait, &reason, &busy);
+  // A lock file left beside the register file after every run would only puzzle its owner.
+  if (lock) lock->removeFileOnRelease();
   if (!lock && error) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
-    *error = busy ? settingsFile.string() + " is in use by another tolvarin (waited " + std::to_string(seconds) +
-                        " s); try again when it has finished"
-                  : reason;
+    *error = busy ? registerInUseMessage(settingsFile, wait) : reason;
   }
   return lock;
 }

@@ -17,7 +17,11 @@ inline constexpr std::chrono::milliseconds kRegisterLockWait{10000};
 // "<file>.lock", beside the file.
 std::filesystem::path registerLockPath(const std::filesystem::path& settingsFile);
 
-// The held lock, or nothing with *error set to the message to show.
+// "<file> is in use by another tolvarin (waited 10 s); try again when it has finished".
+std::string registerInUseMessage(const std::filesystem::path& settingsFile, std::chrono::milliseconds wait);
+
+// The held lock, or nothing with *error set to the message to show. The lock file is
+// removed again when the lock is released, if this run created it.
 std::optional<zentivo::settings::FileLock> lockRegisterFile(const std::filesystem::path& settingsFile,
                                                            std::chrono::milliseconds wait = kRegisterLockWait,
                                                            std::string* error = nullptr);

@@ -15,6 +15,9 @@ class RegisterSink {
   virtual void setDisplay(std::string_view text) = 0;
   virtual void setSubtotal(std::string_view text) = 0;
   virtual void errorSignal() = 0;
+  // Comes just before errorSignal when the engine can say why it refused the key
+  // (refusal_reason.h); sinks that show no reason leave it be.
+  virtual void showRefusalReason(std::string_view /*reason*/) {}
   virtual void showMessage(std::string_view text) = 0;
 };
 

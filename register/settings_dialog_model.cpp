@@ -9,6 +9,8 @@
 namespace tolvarin {
 namespace {
 
+bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 std::int32_t oneOf(std::int32_t value, std::initializer_list<std::int32_t> own, std::int32_t otherwise) {
   return std::find(own.begin(), own.end(), value) != own.end() ? value : otherwise;
 }
@@ -36,7 +38,10 @@ SettingsDialogModel::SettingsDialogModel(const RegisterSettings& fromFile)
     clerkPasswordFields[c] = std::to_string(fromFile.clerkPasswords[c]);
   }
   for (int department = 1; department <= kDepartmentCount; ++department) {
-    if (values_.departmentPreset[static_cast<std::size_t>(department - 1)] != kNotProgrammed) {
+    const auto index = static_cast<std::size_t>(department - 1);
+    // A programmed department without a preset is shown too: its row would otherwise
+    // look unprogrammed.
+    if (values_.departmentPreset[index] != kNotProgrammed || isTaxStatus(values_.departmentStatus[index])) {
       showDepartmentRow(department);
     }
   }
@@ -50,7 +55,7 @@ std::string SettingsDialogModel::priceText(std::int32_t price) const { return fo
 void SettingsDialogModel::showDepartmentRow(int department) {
   const auto index = static_cast<std::size_t>(department - 1);
   departmentRows_[index] = {std::string(taxStatusText(values_.departmentStatus[index])),
-                            priceText(values_.departmentPreset[index])};
+                            presetText(values_.departmentPreset[index])};
 }
 
 void SettingsDialogModel::showPluRow(int plu) {
@@ -59,8 +64,14 @@ void SettingsDialogModel::showPluRow(int plu) {
                                                  std::to_string(entry.department)};
 }
 
+std::string SettingsDialogModel::presetText(std::int32_t preset) const {
+  return preset == kNotProgrammed ? std::string() : priceText(preset);
+}
+
 std::optional<std::string> SettingsDialogModel::enterDepartment() {
-  const FieldValue preset = readWholeNumber(presetPriceField);
+  // An empty field is no preset: the department then takes only keyed amounts.
+  const FieldValue preset =
+      isBlank(presetPriceField) ? FieldValue{kNotProgrammed, {}} : readWholeNumber(presetPriceField);
   if (!preset.value) return preset.message;
   const int department = std::clamp(departmentChoice, 0, kDepartmentCount - 1) + 1;
   const auto index = static_cast<std::size_t>(department - 1);
@@ -76,7 +87,8 @@ void SettingsDialogModel::selectDepartmentRow(int row) {
   const auto index = static_cast<std::size_t>(row);
   departmentChoice = row;
   taxStatusChoice = isTaxStatus(values_.departmentStatus[index]) ? values_.departmentStatus[index] : -1;
-  presetPriceField = std::to_string(values_.departmentPreset[index]);
+  const std::int32_t preset = values_.departmentPreset[index];
+  presetPriceField = preset == kNotProgrammed ? std::string() : std::to_string(preset);
 }
 
 void SettingsDialogModel::clearAllDepartments() {

@@ -60,8 +60,8 @@ class SettingsDialogModel {
   const std::vector<PluRowText>& pluRows() const { return pluRows_; }
   const RegisterSettings& workingCopy() const { return values_; }
 
-  // "Click here to enter changed setting". Returns the message when the preset field is
-  // not a whole number (nothing changes then).
+  // "Click here to enter changed setting". An empty preset field means no preset (-1).
+  // Returns the message when the field is not a whole number (nothing changes then).
   std::optional<std::string> enterDepartment();
   // A click on department row 0..7.
   void selectDepartmentRow(int row);
@@ -85,6 +85,8 @@ class SettingsDialogModel {
   void showDepartmentRow(int department);
   void showPluRow(int plu);
   std::string priceText(std::int32_t price) const;
+  // Empty for no preset (-1).
+  std::string presetText(std::int32_t preset) const;
 
   RegisterSettings values_;
   std::array<DepartmentRowText, kDepartmentCount> departmentRows_{};

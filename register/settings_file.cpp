@@ -1,10 +1,10 @@
 #include "register/settings_file.h"
 
+#include "register/regular_file.h"
 #include "settings/atomic_file.h"
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 namespace tolvarin {
 namespace {
@@ -69,17 +69,10 @@ std::optional<std::int32_t> getInt32(std::span<const std::uint8_t> bytes, std::s
   return static_cast<std::int32_t>(bits);
 }
 
-std::optional<std::string> lastErrorMessage() { return couldNotOpenMessage(errno); }
+// A damaged copy keeps the whole file up to this size.
+constexpr std::size_t kMostCopiedBytes = std::size_t{64} << 20;
 
-// At most the file's layout; anything after it is not read.
-std::optional<std::vector<std::uint8_t>> readLayoutBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kSettingsFileSize);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
+std::vector<std::uint8_t> asBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 }  // namespace
 
@@ -104,7 +97,7 @@ std::vector<std::uint8_t> encodeTotalsBlock(const TotalsRecord& totals) {
 
 bool totalsBlockDamaged(std::span<const std::uint8_t> bytes) {
   const auto count = getInt32(bytes, kTotalsOffset + kDepartmentOneCountIndex * kFieldSize);
-  return count && (*count < 0 || *count > kMostDepartmentOneCount);
+  return count && (*count < kLeastDepartmentOneCount || *count > kMostDepartmentOneCount);
 }
 
 RegisterFileContents decodeRegisterFile(std::span<const std::uint8_t> bytes) {
@@ -125,8 +118,6 @@ RegisterFileContents decodeRegisterFile(std::span<const std::uint8_t> bytes) {
   return contents;
 }
 
-std::string couldNotOpenMessage(int errorNumber) { return "Couldn't open file: " + std::to_string(errorNumber); }
-
 std::filesystem::path damagedCopyPath(const std::filesystem::path& path) {
   std::filesystem::path copy = path;
   copy += ".damaged";
@@ -138,10 +129,12 @@ LoadedRegisterFile readRegisterFile(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, error)) {
     return {RegisterFileContents{}, path.string() + " is a folder, not a register settings file", {}, false};
   }
-  if (!std::filesystem::exists(path, error)) return {};
-  const auto bytes = readLayoutBytes(path);
-  if (!bytes) return {RegisterFileContents{}, lastErrorMessage(), {}, false};
-  LoadedRegisterFile loaded{decodeRegisterFile(*bytes), std::nullopt, std::nullopt, totalsBlockDamaged(*bytes)};
+  // At most the file's layout; anything after it is not read.
+  const RegularFileRead read = readRegularFile(path, kSettingsFileSize);
+  if (read.missing) return {};
+  if (read.error) return {RegisterFileContents{}, read.error, {}, false};
+  const std::vector<std::uint8_t> bytes = asBytes(read.bytes);
+  LoadedRegisterFile loaded{decodeRegisterFile(bytes), std::nullopt, std::nullopt, totalsBlockDamaged(bytes)};
   if (loaded.totalsDamaged) {
     loaded.warning = "The totals in " + path.string() + " are damaged; they start again from zero.";
   }
@@ -149,12 +142,11 @@ LoadedRegisterFile readRegisterFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> keepDamagedCopy(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return lastErrorMessage();
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const RegularFileRead read = readRegularFile(path, kMostCopiedBytes);
+  if (read.error) return read.error;
   int errorNumber = 0;
-  if (!zentivo::settings::writeFileAtomically(damagedCopyPath(path), bytes, nullptr, &errorNumber)) {
-    return couldNotOpenMessage(errorNumber);
+  if (!zentivo::settings::writeFileAtomically(damagedCopyPath(path), read.bytes, nullptr, &errorNumber)) {
+    return couldNotWriteMessage(damagedCopyPath(path), errorNumber);
   }
   return std::nullopt;
 }
@@ -164,7 +156,7 @@ LoadedRegisterFile loadAtStart(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path, error)) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream created(path, std::ios::binary);
-    if (!created) return {RegisterFileContents{}, lastErrorMessage(), {}, false};
+    if (!created) return {RegisterFileContents{}, couldNotOpenMessage(path, errno), {}, false};
     return {};
   }
   LoadedRegisterFile loaded = readRegisterFile(path);
@@ -188,7 +180,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& path, const 
   int errorNumber = 0;
   const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!zentivo::settings::writeFileAtomically(path, view, nullptr, &errorNumber)) {
-    return couldNotOpenMessage(errorNumber);
+    return couldNotWriteMessage(path, errorNumber);
   }
   return std::nullopt;
 }
@@ -199,15 +191,15 @@ std::optional<std::string> saveAtExit(const std::filesystem::path& path, const T
                                       bool showShortcuts) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return path.string() + " is a folder, not a register settings file";
-  std::optional<std::vector<std::uint8_t>> existing(std::in_place);
-  if (std::filesystem::exists(path, error)) existing = readLayoutBytes(path);
-  if (!existing) return lastErrorMessage();
-  if (existing->size() < kSettingsBlockSize) {
+  const RegularFileRead read = readRegularFile(path, kSettingsFileSize);
+  if (read.error) return read.error;
+  const std::vector<std::uint8_t> existing = asBytes(read.bytes);
+  if (existing.size() < kSettingsBlockSize) {
     if (totals == TotalsRecord{}) return std::nullopt;
     return "The sales were not recorded: " + path.string() + " holds no register settings yet (" +
-           std::to_string(existing->size()) + " bytes); save the settings first.";
+           std::to_string(existing.size()) + " bytes); save the settings first.";
   }
-  std::vector<std::uint8_t> bytes(existing->begin(), existing->begin() + kSettingsBlockSize);
+  std::vector<std::uint8_t> bytes(existing.begin(), existing.begin() + kSettingsBlockSize);
   const auto totalsBytes = encodeTotalsBlock(totals);
   bytes.insert(bytes.end(), totalsBytes.begin(), totalsBytes.end());
   bytes.push_back(showShortcuts ? 1 : 0);

@@ -46,9 +46,6 @@ std::vector<std::uint8_t> encodeTotalsBlock(const TotalsRecord& totals);
 // reset to zero.
 RegisterFileContents decodeRegisterFile(std::span<const std::uint8_t> bytes);
 
-// "Couldn't open file: <number>", the number being the system's error number.
-std::string couldNotOpenMessage(int errorNumber);
-
 // True when department 1's count in the bytes' totals block is one the reader rejects.
 bool totalsBlockDamaged(std::span<const std::uint8_t> bytes);
 
@@ -63,6 +60,9 @@ struct LoadedRegisterFile {
   bool totalsDamaged = false;
 };
 
+// Every reader refuses anything but a regular file (a FIFO would block), and every
+// failure says which file and the system's reason (regular_file.h).
+//
 // At start: a missing file is created empty (with its folder) and the defaults are used.
 // A damaged totals block is copied first to damagedCopyPath and the warning says so;
 // when that copy cannot be made, error is set and the run must not write the file.

@@ -33,7 +33,7 @@ void TotalsRecord::post(int department, std::int64_t amount, PostingKind which, 
     CountedAmount& pair = departments[static_cast<std::size_t>(department - 1)];
     if (department == 1) {
       const std::int64_t newCount = pair.count + count;
-      if (newCount < 0 || newCount > kMostDepartmentOneCount) throw AmountOverflow{};
+      if (newCount < kLeastDepartmentOneCount || newCount > kMostDepartmentOneCount) throw AmountOverflow{};
     }
     addTo(pair, amount, count);
   }

@@ -25,9 +25,11 @@ enum class PostingKind {
 };
 inline constexpr int kKindTotalCount = 9;  // every kind but DepartmentSale
 
-// Department 1's count outside 0..100000 marks a damaged totals block when the file is
-// read, so a posting never takes it there.
+// Department 1's count outside -100000..100000 marks a damaged totals block when the file
+// is read, so a posting never takes it there. Refunds and voids take it below zero after
+// a reset, so negative counts within the range are the register's own.
 inline constexpr std::int32_t kMostDepartmentOneCount = 100000;
+inline constexpr std::int32_t kLeastDepartmentOneCount = -kMostDepartmentOneCount;
 
 // "CA", "VD", "REF", ... as the kinds are named on the register.
 std::string_view postingKindName(PostingKind kind);
@@ -53,7 +55,7 @@ struct TotalsRecord {
   // Adds the amount and count to the kind's pair (for DepartmentSale: to department
   // 1..8; another department number changes nothing). Throws AmountOverflow, leaving
   // the record unchanged, when a field would leave the 32-bit range or department 1's
-  // count would leave 0..kMostDepartmentOneCount.
+  // count would leave kLeastDepartmentOneCount..kMostDepartmentOneCount.
   void post(int department, std::int64_t amount, PostingKind kind, std::int64_t count);
 
   void addTax(int tax, std::int64_t amount);

@@ -23,9 +23,18 @@ class FileLock {
   static std::optional<FileLock> acquire(const std::filesystem::path& lockPath, std::chrono::milliseconds wait,
                                          std::string* error = nullptr, bool* busy = nullptr);
 
+  // When this lock created its lock file, the file is removed on release (before the
+  // lock is let go, so a waiting run sees it gone and takes a fresh one).
+  void removeFileOnRelease() { removeOnRelease_ = true; }
+
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
+  FileLock(int fd, std::filesystem::path path, bool created) : fd_(fd), path_(std::move(path)), created_(created) {}
+  void release();
+
   int fd_ = -1;
+  std::filesystem::path path_;
+  bool created_ = false;
+  bool removeOnRelease_ = false;
 };
 
 }  // namespace zentivo::settings

@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr std::string_view kWindowUsage =
+    "usage: tolvarin\n"
+    "       with no arguments, opens the register window; when one is already open\n"
+    "       on this settings file, it is brought forward instead\n";
 constexpr std::string_view kKeysUsage =
     "usage: tolvarin keys [--settings FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] TOKEN...\n";
 constexpr std::string_view kSettingsUsage =
@@ -34,7 +38,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "--help" && argc == 2) {
-      std::cout << "usage: tolvarin --help | --version\n       tolvarin COMMAND --help\n\n" << kKeysUsage << kSettingsUsage;
+      std::cout << kWindowUsage << "usage: tolvarin --help | --version\n       tolvarin COMMAND --help\n\n"
+                << kKeysUsage << kSettingsUsage;
       return 0;
     }
     if ((command == "keys" || command == "settings") && asksForHelp(args)) {

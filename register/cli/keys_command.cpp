@@ -1,6 +1,7 @@
 // tolvarin keys [--settings FILE] [--clock "YYYY-MM-DD HH:MM:SS"] TOKEN...
 // Loads the settings file as the register does at start, presses the keys, saves as at
-// exit. stdout: the tape. stderr, in order: "signal", "message: <text>"; at the end
+// exit. stdout: the tape. stderr, in order: "signal" (or "signal: <why>" when the
+// register says why it refused the key), "message: <text>"; at the end
 // "display: <text>" and "subtotal: <text>".
 #include <chrono>
 #include <iomanip>
@@ -27,7 +28,11 @@ class CommandSink : public RegisterSink {
   void clearTape() override { tape_.clear(); }
   void setDisplay(std::string_view) override {}
   void setSubtotal(std::string_view) override {}
-  void errorSignal() override { err_ << "signal\n"; }
+  void showRefusalReason(std::string_view reason) override { reason_ = reason; }
+  void errorSignal() override {
+    err_ << "signal" << (reason_.empty() ? "" : ": " + reason_) << '\n';
+    reason_.clear();
+  }
   void showMessage(std::string_view text) override { err_ << "message: " << text << '\n'; }
 
   const std::vector<std::string>& tape() const { return tape_; }
@@ -35,6 +40,7 @@ class CommandSink : public RegisterSink {
  private:
   std::ostream& err_;
   std::vector<std::string> tape_;
+  std::string reason_;
 };
 
 // A real calendar time: "2026-02-30 00:00:00" or "24:00:00" is refused.

@@ -10,8 +10,6 @@
 #include "register/register_file_lock.h"
 #include "register/settings_file.h"
 #include "register/whole_number_field.h"
-#include "settings/ini_file.h"
-#include "settings/suite_directory.h"
 
 namespace tolvarin::cli {
 namespace {
@@ -55,6 +53,39 @@ NamedValue* findNamed(std::vector<NamedValue>& named, std::string_view name) {
   return nullptr;
 }
 
+struct Assignment {
+  std::string name;
+  std::int32_t value;
+};
+
+// Every name=value checked against the names and their ranges, before any file is touched.
+std::optional<std::vector<Assignment>> parseAssignments(const std::vector<std::string>& words, std::ostream& err) {
+  RegisterSettings names;
+  std::vector<NamedValue> named = namedSettings(names);
+  std::vector<Assignment> assignments;
+  for (const std::string& word : words) {
+    const auto equals = word.find('=');
+    if (equals == std::string::npos) {
+      err << "tolvarin settings set: \"" << word << "\" is not name=value\n";
+      return std::nullopt;
+    }
+    const std::string name = word.substr(0, equals);
+    const NamedValue* target = findNamed(named, name);
+    if (!target) {
+      err << "tolvarin settings set: unknown setting \"" << name << "\"\n";
+      return std::nullopt;
+    }
+    const auto value = parseWholeNumber(word.substr(equals + 1));
+    if (!value || *value < target->lowest || *value > target->highest) {
+      err << "tolvarin settings set: " << name << " takes a whole number from " << target->lowest << " to "
+          << target->highest << "\n";
+      return std::nullopt;
+    }
+    assignments.push_back({name, *value});
+  }
+  return assignments;
+}
+
 int setSettings(const CommandLine& commandLine, std::ostream& err) {
   const auto password = commandLine.options.find("password");
   if (password == commandLine.options.end()) {
@@ -69,11 +100,16 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
     err << "tolvarin settings set: nothing to set\n";
     return kUsageError;
   }
+  const auto assignments = parseAssignments(commandLine.words, err);
+  if (!assignments) return kUsageError;
   const std::filesystem::path path = settingsPath(commandLine);
   if (const auto unusable = unusableSettingsFile(commandLine)) {
     err << "tolvarin settings set: " << *unusable << '\n';
     return kRefused;
   }
+  std::string iniProblem;
+  const std::int32_t code = masterCode(&iniProblem);
+  if (!iniProblem.empty()) err << "tolvarin settings set: " << iniProblem << '\n';
   std::string lockError;
   const auto lock = lockRegisterFile(path, kRegisterLockWait, &lockError);
   if (!lock) {
@@ -87,31 +123,8 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
   }
   RegisterSettings settings = loaded.contents.settings;
   std::vector<NamedValue> named = namedSettings(settings);
-  // Every assignment is checked before anything is written.
-  for (const std::string& word : commandLine.words) {
-    const auto equals = word.find('=');
-    if (equals == std::string::npos) {
-      err << "tolvarin settings set: \"" << word << "\" is not name=value\n";
-      return kUsageError;
-    }
-    const std::string name = word.substr(0, equals);
-    NamedValue* target = findNamed(named, name);
-    if (!target) {
-      err << "tolvarin settings set: unknown setting \"" << name << "\"\n";
-      return kUsageError;
-    }
-    const auto value = parseWholeNumber(word.substr(equals + 1));
-    if (!value || *value < target->lowest || *value > target->highest) {
-      err << "tolvarin settings set: " << name << " takes a whole number from " << target->lowest << " to "
-          << target->highest << "\n";
-      return kUsageError;
-    }
-    *target->value = *value;
-  }
-  if (const auto problem = zentivo::settings::iniFileSizeProblem(zentivo::settings::suiteFile(kRegisterIniName))) {
-    err << "tolvarin settings set: " << *problem << '\n';
-  }
-  const PasswordCheck check = PasswordGate(loaded.contents.settings.managerPassword, masterCode()).check(password->second);
+  for (const Assignment& assignment : *assignments) *findNamed(named, assignment.name)->value = assignment.value;
+  const PasswordCheck check = PasswordGate(loaded.contents.settings.managerPassword, code).check(password->second);
   if (!check.accepted) {
     err << "tolvarin settings set: " << check.message << '\n';
     return kRefused;

@@ -88,12 +88,15 @@ TEST(RegisterSettingsDialogTest, ListsShowProgrammedRowsFromTheFile) {
   RegisterSettings stored;
   stored.departmentStatus[1] = 6;
   stored.departmentPreset[1] = 1250;
-  stored.departmentStatus[2] = 1;  // no preset: row left empty
+  stored.departmentStatus[2] = 1;  // programmed without a preset: its tax, the price empty
+  stored.departmentPreset[3] = -1;  // not programmed: row left empty
   stored.plu[4] = {3, 1, 99};
   const SettingsDialogModel model(stored);
   EXPECT_EQ(model.departmentRows()[1].tax, "tax1 and tax3");
   EXPECT_EQ(model.departmentRows()[1].price, "12.50");
-  EXPECT_EQ(model.departmentRows()[2].tax, "");
+  EXPECT_EQ(model.departmentRows()[2].tax, "tax1");
+  EXPECT_EQ(model.departmentRows()[2].price, "");
+  EXPECT_EQ(model.departmentRows()[3].tax, "");
   EXPECT_EQ(model.pluRows()[3].price, "0.99");
   EXPECT_EQ(model.pluRows()[3].status, "Opene");
   EXPECT_EQ(model.pluRows()[3].department, "3");
@@ -126,6 +129,29 @@ TEST(RegisterSettingsDialogTest, DepartmentEntryRowClickAndClear) {
   EXPECT_EQ(model.departmentRows()[4].tax, "");
   EXPECT_EQ(model.workingCopy().departmentStatus[4], kNotProgrammed);
   EXPECT_EQ(model.workingCopy().departmentPreset[4], kNotProgrammed);
+}
+
+// An empty "Preset Price" is no preset: -1 in the file, an empty field and list cell.
+TEST(RegisterSettingsDialogTest, AnEmptyPresetPriceIsNoPreset) {
+  RegisterSettings stored;
+  stored.departmentStatus[0] = 1;
+  stored.departmentPreset[0] = 250;
+  SettingsDialogModel model{stored};
+  model.departmentChoice = 0;
+  model.taxStatusChoice = 1;
+  for (const char* empty : {"", "  "}) {
+    model.presetPriceField = empty;
+    EXPECT_FALSE(model.enterDepartment()) << '"' << empty << '"';
+    EXPECT_EQ(model.workingCopy().departmentPreset[0], kNotProgrammed);
+    EXPECT_EQ(model.workingCopy().departmentStatus[0], 1);
+    EXPECT_EQ(model.departmentRows()[0].price, "");
+  }
+  model.presetPriceField = "999";
+  model.selectDepartmentRow(0);
+  EXPECT_EQ(model.presetPriceField, "");
+  const auto accepted = model.accept();
+  ASSERT_TRUE(std::holds_alternative<RegisterSettings>(accepted));
+  EXPECT_EQ(std::get<RegisterSettings>(accepted).departmentPreset[0], kNotProgrammed);
 }
 
 TEST(RegisterSettingsDialogTest, PluEntrySpinRowClickAndClear) {

@@ -14,11 +14,13 @@ class RecordingSink : public RegisterSink {
   void clearTape() override { tape.clear(); }
   void setDisplay(std::string_view text) override { display = text; }
   void setSubtotal(std::string_view text) override { subtotal = text; }
+  void showRefusalReason(std::string_view reason) override { reasons.emplace_back(reason); }
   void errorSignal() override { ++signals; }
   void showMessage(std::string_view text) override { messages.emplace_back(text); }
 
   std::vector<std::string> tape;
   std::vector<std::string> messages;
+  std::vector<std::string> reasons;
   std::string display;
   std::string subtotal;
   int signals = 0;

@@ -110,7 +110,7 @@ TEST_F(RegisterEngineTest, KeyedAmountThenVoidVoidsThePresetPrice) {
   EXPECT_EQ(engine.totals().departments[0], (CountedAmount{750, 3}));
 }
 
-// The file reader takes department 1's count outside 0..100000 for damage and drops every
+// The file reader takes department 1's count outside -100000..100000 for damage and drops every
 // total, so no key may take it there: the key is refused and nothing changes.
 TEST_F(RegisterEngineTest, DepartmentOneCountNeverLeavesWhatTheFileReaderAccepts) {
   struct Case {
@@ -121,8 +121,8 @@ TEST_F(RegisterEngineTest, DepartmentOneCountNeverLeavesWhatTheFileReaderAccepts
   const Case cases[] = {
       {kMostDepartmentOneCount, {"100", "D1"}, "one sale past the limit"},
       {kMostDepartmentOneCount - 1, {"2", "QTY", "100", "D1"}, "a quantity past the limit"},
-      {0, {"100", "VOID", "D1"}, "a void below zero"},
-      {1, {"REF", "2", "QTY", "150", "D1"}, "a refund below zero"},
+      {kLeastDepartmentOneCount, {"100", "VOID", "D1"}, "a void past the lower limit"},
+      {kLeastDepartmentOneCount + 1, {"REF", "2", "QTY", "150", "D1"}, "a refund past the lower limit"},
   };
   for (const Case& c : cases) {
     startWith(exampleSettings(), departmentOneSold(c.countBefore));

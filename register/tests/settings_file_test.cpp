@@ -176,16 +176,19 @@ TEST_F(RegisterSettingsFileTest, ShortFileKeepsDefaultsForWhatItDoesNotHold) {
 }
 
 TEST_F(RegisterSettingsFileTest, DamagedDepartmentOneCountResetsTheTotals) {
-  for (const std::int32_t count : {-1, 100001}) {
+  for (const std::int32_t count : {-100001, 100001}) {
     TotalsRecord totals = sampleTotals();
     totals.departments[0].count = count;
     ASSERT_FALSE(writeSettingsFile(path, sampleSettings(), totals));
     EXPECT_EQ(loadAtStart(path).contents.totals, TotalsRecord{}) << count;
   }
-  TotalsRecord edge = sampleTotals();
-  edge.departments[0].count = 100000;
-  ASSERT_FALSE(writeSettingsFile(path, sampleSettings(), edge));
-  EXPECT_EQ(loadAtStart(path).contents.totals, edge);
+  // Counts the register itself writes (refunds and voids after a reset go below zero).
+  for (const std::int32_t count : {-100000, -1, 100000}) {
+    TotalsRecord edge = sampleTotals();
+    edge.departments[0].count = count;
+    ASSERT_FALSE(writeSettingsFile(path, sampleSettings(), edge));
+    EXPECT_EQ(loadAtStart(path).contents.totals, edge) << count;
+  }
 }
 
 TEST_F(RegisterSettingsFileTest, RandomAndOversizedFilesLoadWithoutHarm) {
@@ -207,7 +210,7 @@ TEST_F(RegisterSettingsFileTest, ADirectoryInPlaceOfTheFileReportsInsteadOfCrash
   EXPECT_EQ(loadAtStart(path).contents, RegisterFileContents{});
   const auto error = writeSettingsFile(path, sampleSettings(), sampleTotals());
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->rfind("Couldn't open file: ", 0), 0u);
+  EXPECT_EQ(error->rfind("Couldn't write file: " + path.string() + ": ", 0), 0u) << *error;
 }
 
 TEST_F(RegisterSettingsFileTest, ConfirmingSettingsWritesTheEnginesTotalsAndKeepsTheOpenSale) {

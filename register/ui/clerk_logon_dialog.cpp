@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "register/ui/message.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 
@@ -35,6 +36,7 @@ CClerkLogonDlg::CClerkLogonDlg(const std::array<std::int32_t, kClerkCount>& cler
   layout->addWidget(new QLabel(QStringLiteral("Please enter your password:"), this));
   layout->addWidget(field_);
   layout->addWidget(buttons);
+  fitTitle(*this);
   field_->setFocus();
 }
 

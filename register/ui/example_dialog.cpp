@@ -4,9 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "register/ui/register_look.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 namespace {
@@ -21,10 +25,14 @@ QLabel* wrapped(const QString& value, QWidget* parent) {
 
 }  // namespace
 
-CExampleDlg::CExampleDlg(const Example& example, QWidget* parent) : QDialog(parent, Qt::Tool) {
+CExampleDlg::CExampleDlg(const Example& example, QWidget* parent)
+    : QDialog(parent, Qt::Tool), body_(new QScrollArea(this)), close_(new QPushButton(QStringLiteral("Close"), this)) {
   setObjectName(QStringLiteral("CExampleDlg"));
   setWindowTitle(text(example.caption));
-  auto* layout = new QVBoxLayout(this);
+  // The steps and the tape scroll when the window is cut to a small screen; Close stays.
+  auto* content = new QWidget(body_);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
   auto* summary = wrapped(text(example.summary), this);
   summary->setObjectName(QStringLiteral("summary"));
   QFont bold = summary->font();
@@ -54,10 +62,30 @@ CExampleDlg::CExampleDlg(const Example& example, QWidget* parent) : QDialog(pare
     layout->addWidget(group);
   }
 
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
-  connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  layout->addWidget(close, 0, Qt::AlignRight);
+  layout->addStretch(1);
+  body_->setWidget(content);
+  body_->setWidgetResizable(true);
+  body_->setFrameShape(QFrame::NoFrame);
+  body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+  auto* outer = new QVBoxLayout(this);
+  outer->addWidget(body_, 1);
+  outer->addWidget(close_, 0, Qt::AlignRight);
   setMinimumWidth(420);
+  fitTitle(*this);
+}
+
+void CExampleDlg::fitHeight(int most) {
+  QWidget* content = body_->widget();
+  const QMargins margins = layout()->contentsMargins();
+  const int width = std::max(minimumWidth(), content->sizeHint().width() + margins.left() + margins.right() +
+                                                 body_->verticalScrollBar()->sizeHint().width());
+  const int inner = width - margins.left() - margins.right() - body_->verticalScrollBar()->sizeHint().width();
+  const int contentHeight =
+      content->hasHeightForWidth() ? content->heightForWidth(inner) : content->sizeHint().height();
+  const int whole = margins.top() + contentHeight + layout()->spacing() + close_->sizeHint().height() + margins.bottom();
+  resize(width, std::min(whole, most));
 }
 
 }  // namespace tolvarin::ui

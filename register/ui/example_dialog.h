@@ -3,6 +3,9 @@
 // this one window, filled from the example's data.
 #include <QDialog>
 
+class QPushButton;
+class QScrollArea;
+
 #include "register/examples.h"
 
 namespace tolvarin::ui {
@@ -11,6 +14,13 @@ class CExampleDlg : public QDialog {
   Q_OBJECT
  public:
   CExampleDlg(const Example& example, QWidget* parent);
+
+  // Its whole content's size, but no taller than `most` (the rest then scrolls).
+  void fitHeight(int most);
+
+ private:
+  QScrollArea* body_;
+  QPushButton* close_;
 };
 
 }  // namespace tolvarin::ui

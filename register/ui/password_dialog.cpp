@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "register/ui/message.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 
@@ -24,6 +25,7 @@ CPasswordDlg::CPasswordDlg(PasswordGate gate, QWidget* parent)
   layout->addWidget(new QLabel(QStringLiteral("Please enter your password:"), this));
   layout->addWidget(field_);
   layout->addWidget(buttons);
+  fitTitle(*this);
   field_->setFocus();
 }
 

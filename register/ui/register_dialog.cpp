@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <chrono>
 #include <ctime>
 
@@ -43,12 +44,26 @@ std::tm localNow() {
 
 }  // namespace
 
+CRegisterDlg::LockAttempt CRegisterDlg::tryLock(const std::filesystem::path& settingsFile) {
+  LockAttempt attempt;
+  attempt.lock = lockRegisterFile(settingsFile, kLockWait, &attempt.error);
+  return attempt;
+}
+
 CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
+    : CRegisterDlg(settingsFile, tryLock(settingsFile), parent) {}
+
+CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, zentivo::settings::FileLock lock, QWidget* parent)
+    : CRegisterDlg(settingsFile, LockAttempt{std::move(lock), {}}, parent) {}
+
+CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttempt attempt, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      settingsFile_(std::move(settingsFile)),
+      settingsFile_(settingsFile),
+      lock_(std::move(attempt.lock)),
       engine_(*this, [this](std::string_view text) { return measureText(text); }),
       tape_(new CTapeDlg(this)),
       subtotal_(new QLabel(this)),
+      status_(new QLabel(this)),
       clock_(new QTimer(this)),
       sound_(std::make_unique<ErrorSignal>()) {
   setObjectName(QStringLiteral("CRegisterDlg"));
@@ -60,11 +75,18 @@ CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
   subtotal_->setStyleSheet(fieldStyle(kDisplayBackground));
   subtotal_->setFixedHeight(40);
 
+  status_->setObjectName(QStringLiteral("statusField"));
+  status_->setAccessibleName(QStringLiteral("Status"));
+  status_->setWordWrap(true);
+  status_->setStyleSheet(QStringLiteral("QLabel { color: #7a1010; }"));
+  status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 4);
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->setSpacing(10);
   layout->addWidget(subtotal_);
   buildKeys();
+  layout->addWidget(status_);
   setFixedSize(sizeHint());
 
   connect(tape_, &CTapeDlg::closeRequested, this, &QWidget::close);
@@ -72,11 +94,9 @@ CRegisterDlg::CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent)
   connect(clock_, &QTimer::timeout, this, &CRegisterDlg::tickClock);
   qApp->installEventFilter(this);
 
-  std::string lockError;
-  lock_ = lockRegisterFile(settingsFile_, kLockWait, &lockError);
   // Without the lock the file is only read: another run is writing it.
   const LoadedRegisterFile loaded = lock_ ? loadAtStart(settingsFile_) : readRegisterFile(settingsFile_);
-  loadError_ = lock_ ? loaded.error : std::optional<std::string>(lockError);
+  loadError_ = lock_ ? loaded.error : std::optional<std::string>(attempt.error);
   showShortcuts_ = loaded.contents.showShortcuts;
   engine_.load(loaded.contents.settings, loaded.contents.totals);
   subtotal_->setText(fromView(formatAmount(0, loaded.contents.settings.decimals)));
@@ -111,10 +131,20 @@ zentivo::ui::SkinButton* CRegisterDlg::button(const char* upFace) const {
 }
 
 void CRegisterDlg::showWindows() {
-  show();
-  tape_->show();
+  // Placed before they are shown, so that the window manager takes the places asked for.
   placeTapeWindow(*tape_, size());
+  tape_->show();
   placeBelowTape();
+  show();
+  // The window manager frames both windows a moment after they are shown, and nothing
+  // tells the program when: the pad is placed again until its title bar is known.
+  auto* framing = new QTimer(this);
+  framing->setInterval(50);
+  connect(framing, &QTimer::timeout, this, [this, framing, ticks = 0]() mutable {
+    placeBelowTape();
+    if (++ticks >= 40 || (!frameMargins(*this).isNull() && !frameMargins(*tape_).isNull())) framing->deleteLater();
+  });
+  framing->start();
   // Once the event loop runs, so that a quit request during the message ends the program.
   QTimer::singleShot(0, this, [this] {
     if (loadError_) showMessage(*loadError_);
@@ -124,6 +154,8 @@ void CRegisterDlg::showWindows() {
 
 void CRegisterDlg::pressAction(const PadAction& action) {
   flashButton(action);
+  // The reason shown belongs to the key before; this one gets its own if it is refused.
+  status_->clear();
   if (const auto* key = std::get_if<RegisterKey>(&action)) {
     engine_.press(*key);
     return;
@@ -145,11 +177,44 @@ void CRegisterDlg::flashButton(const PadAction& action) {
   }
 }
 
+bool CRegisterDlg::typedInRegisterWindow(QObject* watched) const {
+  const QWidget* window = nullptr;
+  if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+    window = widget->window();
+  } else if (const auto* handle = qobject_cast<const QWindow*>(watched)) {
+    // Keys reach a window's handle before its widgets.
+    for (const QWidget* topLevel : QApplication::topLevelWidgets()) {
+      if (topLevel->windowHandle() == handle) window = topLevel;
+    }
+  }
+  return window == this || window == tape_;
+}
+
 bool CRegisterDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget()) {
+  // An open list (a combo box's, a menu) takes its own keys: Return there picks an entry.
+  // A list closes on the key's shortcut check, before the key itself comes: that key is
+  // still the list's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (QApplication::activePopupWidget()) {
+      keyOfClosingList_ = key;
+    } else if (keyOfClosingList_ != key) {
+      keyOfClosingList_.reset();  // a new key
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  // The list's key has been delivered everywhere once it is let go.
+  if (event->type() == QEvent::KeyRelease) keyOfClosingList_.reset();
+  if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
     return QWidget::eventFilter(watched, event);
   }
   auto* keyEvent = static_cast<QKeyEvent*>(event);
+  if (keyOfClosingList_ == keyEvent->key()) return QWidget::eventFilter(watched, event);
+  // Esc in a help window or an open list closes that, not the sale; every other key
+  // still goes to the pad.
+  if (keyEvent->key() == Qt::Key_Escape && !typedInRegisterWindow(watched)) {
+    return QWidget::eventFilter(watched, event);
+  }
   const auto action = actionForKeyboard(keyEvent->key(), keyEvent->modifiers());
   if (!action) return QWidget::eventFilter(watched, event);
   if (!keyEvent->isAutoRepeat() || std::holds_alternative<RegisterKey>(*action)) pressAction(*action);
@@ -165,6 +230,7 @@ void CRegisterDlg::tickClock() {
 void CRegisterDlg::saveAtExit() {
   if (saved_) return;
   saved_ = true;
+  emit exiting();
   clock_->stop();
   storeTapePlacement(*tape_);
   // Totals that could not be read at start are not written over the file's own.
@@ -198,6 +264,14 @@ void CRegisterDlg::setSubtotal(std::string_view text) { subtotal_->setText(fromV
 void CRegisterDlg::errorSignal() {
   ++errorSignals_;
   sound_->play();
+}
+
+void CRegisterDlg::showRefusalReason(std::string_view reason) { status_->setText(fromView(reason)); }
+
+void CRegisterDlg::setShowShortcutsAtStart(bool show) {
+  if (show == showShortcuts_) return;
+  showShortcuts_ = show;
+  emit showShortcutsAtStartChanged(show);
 }
 
 void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromView(text)); }

@@ -36,6 +36,8 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   // Loads the register file (creating it when missing), prints the clerk line and opens
   // the tape window; the shortcuts window too when the file's flag asks for it.
   explicit CRegisterDlg(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+  // The program's start: the lock on the file was taken (and waited for) beforehand.
+  CRegisterDlg(std::filesystem::path settingsFile, zentivo::settings::FileLock lock, QWidget* parent = nullptr);
   ~CRegisterDlg() override;
 
   // Shows the tape window at its stored place (or the first one) and the pad below it.
@@ -49,9 +51,13 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   RegisterEngine& engine() { return engine_; }
   CTapeDlg* tapeWindow() const { return tape_; }
   QLabel* subtotalField() const { return subtotal_; }
+  // The status area below the keys: why the last key was refused, when the register
+  // can say; empty otherwise.
+  QLabel* statusField() const { return status_; }
   zentivo::ui::SkinButton* button(const char* upFace) const;
   bool showShortcutsAtStart() const { return showShortcuts_; }
-  void setShowShortcutsAtStart(bool show) { showShortcuts_ = show; }
+  // Any shortcuts window's check box, as last changed; the others follow it.
+  void setShowShortcutsAtStart(bool show);
   int errorSignals() const { return errorSignals_; }
   const std::filesystem::path& settingsFile() const { return settingsFile_; }
   // False when another run held the register file at start: nothing is written then.
@@ -65,29 +71,46 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   CShortcutsDlg* openShortcuts();
   void printTape();
   void showAbout();
+  // A second start asked for the register: the windows come forward.
+  void bringForward();
+  // Moves the pad directly below the tape window's frame.
+  void placeBelowTape();
 
  signals:
   // The settings dialog's OK has handed new settings to the engine.
   void settingsConfirmed();
+  void showShortcutsAtStartChanged(bool show);
+  // The exit has begun (the totals are about to be saved).
+  void exiting();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct LockAttempt {
+    std::optional<zentivo::settings::FileLock> lock;
+    std::string error;  // when there is no lock
+  };
+  static LockAttempt tryLock(const std::filesystem::path& settingsFile);
+  CRegisterDlg(const std::filesystem::path& settingsFile, LockAttempt attempt, QWidget* parent);
+
   // RegisterSink
   void printLine(std::string_view line) override;
   void clearTape() override;
   void setDisplay(std::string_view text) override;
   void setSubtotal(std::string_view text) override;
   void errorSignal() override;
+  void showRefusalReason(std::string_view reason) override;
   void showMessage(std::string_view text) override;
 
   void buildKeys();
   void tickClock();
-  void placeBelowTape();
+  // True when the key went to the pad or the tape window (not a help window or a list).
+  bool typedInRegisterWindow(QObject* watched) const;
   void flashButton(const PadAction& action);
   int measureText(std::string_view text) const;
 
@@ -97,12 +120,15 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   RegisterEngine engine_;
   CTapeDlg* tape_;
   QLabel* subtotal_;
+  QLabel* status_;
   QTimer* clock_;
   std::unique_ptr<ErrorSignal> sound_;
   std::vector<std::pair<PadAction, zentivo::ui::SkinButton*>> buttons_;
   std::vector<QPointer<CShortcutsDlg>> shortcuts_;
   bool showShortcuts_ = false;
   bool saved_ = false;
+  std::optional<QPoint> requestedPlace_;
+  std::optional<int> keyOfClosingList_;  // the key that closed an open list, still on its way  // where placeBelowTape last asked the pad to go
   int errorSignals_ = 0;
 };
 

@@ -1,6 +1,9 @@
 // The key pad's own commands: clerk logon, settings behind the password, the shortcuts
 // windows, printing the tape and the about box; and keeping the pad below the tape.
 #include <QContextMenuEvent>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -15,6 +18,7 @@
 #include "register/ui/settings_dialog.h"
 #include "register/ui/shortcuts_dialog.h"
 #include "register/ui/tape_dialog.h"
+#include "register/ui/tape_placement.h"
 #include "register/ui/tape_print.h"
 
 namespace tolvarin::ui {
@@ -45,7 +49,13 @@ void CRegisterDlg::openSettings() {
 CShortcutsDlg* CRegisterDlg::openShortcuts() {
   auto* window = new CShortcutsDlg(*this);
   shortcuts_.emplace_back(window);
-  window->move(screen() ? screen()->availableGeometry().topLeft() : QPoint(0, 0));
+  // Its frame at the screen's top-left corner. Not framed yet, it is placed by its inside
+  // (a move would put the inside there and the title bar above the screen), with a frame
+  // like the pad's.
+  const QMargins frame = frameMargins(*this);
+  const QPoint corner = screen() ? screen()->availableGeometry().topLeft() : QPoint(0, 0);
+  window->adjustSize();
+  window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
   window->show();
   window->raise();
   return window;
@@ -79,9 +89,29 @@ void CRegisterDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void CRegisterDlg::placeBelowTape() {
   if (!tape_->isVisible()) return;
-  const QRect tapeFrame = tape_->frameGeometry();
-  const QRect ownFrame = frameGeometry();
-  move(tapeFrame.center().x() - ownFrame.width() / 2 + 1, tapeFrame.bottom() + 1);
+  const QPoint place = keyPadPlace(tape_->geometry(), frameMargins(*tape_), frameMargins(*this), size());
+  // Asked once per place: a window manager that keeps the pad elsewhere is not fought.
+  if (place == requestedPlace_ && geometry().topLeft() != place) return;
+  requestedPlace_ = place;
+  if (geometry().topLeft() != place) setGeometry(QRect(place, size()));
+}
+
+void CRegisterDlg::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager frames the pad after it is shown, which moves it or makes its
+  // title bar known: it goes back below the tape then.
+  if (isVisible() && requestedPlace_ && geometry().topLeft() != *requestedPlace_) {
+    QTimer::singleShot(0, this, &CRegisterDlg::placeBelowTape);
+  }
+}
+
+void CRegisterDlg::bringForward() {
+  for (QWidget* window : {static_cast<QWidget*>(tape_), static_cast<QWidget*>(this)}) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+  }
+  activateWindow();
 }
 
 }  // namespace tolvarin::ui

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 
 #include "register/tax_status.h"
 #include "register/ui/message.h"
+#include "register/ui/title_width.h"
 
 namespace tolvarin::ui {
 namespace {
@@ -38,7 +40,8 @@ QComboBox* numberCombo(QWidget* parent, const QString& name) {
   return combo;
 }
 
-QTableWidget* list(QWidget* parent, const QString& name, const QStringList& columns, int rows) {
+// A list whose columns fit their headings; `stretch` takes the room left over.
+QTableWidget* list(QWidget* parent, const QString& name, const QStringList& columns, int rows, int stretch) {
   auto* table = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
   table->setObjectName(name);
   table->setHorizontalHeaderLabels(columns);
@@ -46,8 +49,15 @@ QTableWidget* list(QWidget* parent, const QString& name, const QStringList& colu
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
   table->verticalHeader()->setDefaultSectionSize(20);
+  // Every heading whole: room for each heading's width (in the font the style gives it).
+  table->ensurePolished();
+  table->horizontalHeader()->ensurePolished();
+  int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columns.size(); ++column) width += table->horizontalHeader()->sectionSizeHint(column);
+  table->setMinimumWidth(width);
   return table;
 }
 
@@ -82,6 +92,7 @@ CSettingsDlg::CSettingsDlg(const RegisterSettings& fromFile, QWidget* parent) : 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(buttons);
+  fitTitle(*this);
   showModel();
 }
 
@@ -210,7 +221,7 @@ QGroupBox* CSettingsDlg::taxGroup() {
 
   departmentList_ = list(box, QStringLiteral("departmentList"),
                          {QStringLiteral("Department"), QStringLiteral("Tax"), QStringLiteral("Preset Price")},
-                         kDepartmentCount);
+                         kDepartmentCount, 1);
   connect(departmentList_, &QTableWidget::cellClicked, this, [this](int row) {
     model_.selectDepartmentRow(row);
     showModel();
@@ -272,7 +283,7 @@ QGroupBox* CSettingsDlg::pluGroup() {
 
   pluList_ = list(box, QStringLiteral("pluList"),
                   {QStringLiteral("Num"), QStringLiteral("Price"), QStringLiteral("Status"), QStringLiteral("Department")},
-                  kPluCount);
+                  kPluCount, 1);
   connect(pluList_, &QTableWidget::cellClicked, this, [this](int row) {
     model_.selectPluRow(row);
     showModel();

@@ -7,12 +7,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "register/examples.h"
+#include "register/register_ini.h"
 #include "register/ui/example_dialog.h"
 #include "register/ui/pad_keys.h"
 #include "register/ui/register_dialog.h"
+#include "register/ui/tape_placement.h"
 
 namespace tolvarin::ui {
 namespace {
@@ -43,6 +48,16 @@ QWidget* keyboardChart(QWidget* parent) {
   return chart;
 }
 
+// How to open the settings the first time, without the code itself.
+QString firstTimeHelp() {
+  return QStringLiteral(
+             "<b>The first time:</b> every department starts unprogrammed. Press Setting (J) and type the "
+             "master code to program the register. The master code is MasterCode under [Settings] in %1 "
+             "(the README gives the code it has when that file does not set it); once you save a manager "
+             "password, it opens the settings too.")
+      .arg(QString::fromStdString(registerIniPath().string()).toHtmlEscaped());
+}
+
 }  // namespace
 
 CShortcutsDlg::CShortcutsDlg(CRegisterDlg& keyPad)
@@ -50,6 +65,7 @@ CShortcutsDlg::CShortcutsDlg(CRegisterDlg& keyPad)
       keyPad_(keyPad),
       own_(keyPad.engine().settings()),
       startCheck_(new QCheckBox(QStringLiteral("Display shortcuts when VemoPOS starts"), this)),
+      firstTime_(new QLabel(firstTimeHelp(), this)),
       examples_(new QComboBox(this)),
       exampleValues_(new QRadioButton(QStringLiteral("Change tax rate, dep't tax status, etc to match examples below"), this)),
       ownValues_(new QRadioButton(
@@ -59,6 +75,15 @@ CShortcutsDlg::CShortcutsDlg(CRegisterDlg& keyPad)
   setAttribute(Qt::WA_DeleteOnClose);
 
   startCheck_->setChecked(keyPad.showShortcutsAtStart());
+  // The flag is the box as last changed in any shortcuts window; the others follow it.
+  connect(startCheck_, &QCheckBox::toggled, &keyPad, &CRegisterDlg::setShowShortcutsAtStart);
+  connect(&keyPad, &CRegisterDlg::showShortcutsAtStartChanged, this, [this](bool show) {
+    const QSignalBlocker blocker(startCheck_);
+    startCheck_->setChecked(show);
+  });
+  firstTime_->setObjectName(QStringLiteral("firstTimeText"));
+  firstTime_->setWordWrap(true);
+  firstTime_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   examples_->setObjectName(QStringLiteral("exampleList"));
   examples_->addItem(text(kExamplesPrompt));
   for (const Example& example : examples()) examples_->addItem(text(example.entry));
@@ -72,6 +97,7 @@ CShortcutsDlg::CShortcutsDlg(CRegisterDlg& keyPad)
   connect(close, &QPushButton::clicked, this, &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(firstTime_);
   layout->addWidget(keyboardChart(this));
   layout->addWidget(new QLabel(
       QStringLiteral("Instead of using the mouse, you can use the above equivalent keyboard shortcuts."), this));
@@ -90,7 +116,7 @@ void CShortcutsDlg::chooseExample(int entry) {
   if (entry < 1 || entry > static_cast<int>(all.size())) return;
   QPointer<CExampleDlg>& window = exampleWindows_[entry];
   if (!window) window = new CExampleDlg(all[static_cast<std::size_t>(entry - 1)], this);
-  window->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+  placeExample(*window);
   window->show();
   window->raise();
   window->activateWindow();
@@ -118,8 +144,21 @@ void CShortcutsDlg::settingsConfirmed() {
   ownValues_->setChecked(true);
 }
 
+void CShortcutsDlg::placeExample(CExampleDlg& window) const {
+  // Not framed yet: its frame will be like this window's.
+  const QMargins frame = frameMargins(*this);
+  const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  window.fitHeight(area.height() - frame.top() - frame.bottom());
+  const int frameHeight = frame.top() + window.height() + frame.bottom();
+  const QPoint corner = frameGeometry().bottomLeft() + QPoint(0, 1);
+  const int top = std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - frameHeight));
+  // Placed by its inside: a move before the window is framed puts the title bar above.
+  window.setGeometry(QRect(QPoint(corner.x() + frame.left(), top + frame.top()), window.size()));
+}
+
+void CShortcutsDlg::reject() { close(); }
+
 void CShortcutsDlg::closeEvent(QCloseEvent* event) {
-  keyPad_.setShowShortcutsAtStart(startCheck_->isChecked());
   useOwnValues();
   for (auto& [entry, window] : exampleWindows_) {
     if (window) window->close();

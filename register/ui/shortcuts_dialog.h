@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace tolvarin::ui {
@@ -29,19 +30,27 @@ class CShortcutsDlg : public QDialog {
   void useOwnValues();
 
   QCheckBox* startCheck() const { return startCheck_; }
+  QLabel* firstTimeText() const { return firstTime_; }
   QComboBox* exampleList() const { return examples_; }
   QRadioButton* exampleValuesButton() const { return exampleValues_; }
   QRadioButton* ownValuesButton() const { return ownValues_; }
+
+ public slots:
+  // Esc closes the window as "Close" does, putting the register's values back.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void settingsConfirmed();
+  // Its top-left at this window's bottom-left corner, moved up as far as the screen needs.
+  void placeExample(CExampleDlg& window) const;
 
   CRegisterDlg& keyPad_;
   RegisterSettings own_;  // the register's values when this window opened
   QCheckBox* startCheck_;
+  QLabel* firstTime_;
   QComboBox* examples_;
   QRadioButton* exampleValues_;
   QRadioButton* ownValues_;

@@ -6,18 +6,14 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "register/master_code.h"
+#include "register/register_ini.h"
 #include "register/window_placement.h"
-#include "settings/ini_file.h"
-#include "settings/suite_directory.h"
 
 namespace tolvarin::ui {
 namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
-
-std::filesystem::path iniPath() { return zentivo::settings::suiteFile(kRegisterIniName); }
 
 bool onSomeScreen(const QRect& rect) {
   const auto screens = QGuiApplication::screens();
@@ -28,8 +24,8 @@ bool onSomeScreen(const QRect& rect) {
 }  // namespace
 
 void placeTapeWindow(QWidget& tape, QSize keyPad) {
-  const auto stored = parsePlacement(
-      zentivo::settings::IniFile::load(iniPath()).getString(kPlacementSection, kPlacementKey));
+  const auto ini = readRegisterIni(registerIniPath());
+  const auto stored = ini ? parsePlacement(ini->getString(kPlacementSection, kPlacementKey)) : std::nullopt;
   if (stored) {
     const QRect rect(stored->left, stored->top, stored->width(), stored->height());
     if (onSomeScreen(rect)) {
@@ -49,9 +45,31 @@ void storeTapePlacement(const QWidget& tape) {
   const QRect rect = tape.isMaximized() ? tape.normalGeometry() : tape.geometry();
   const WindowPlacement placement{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
                                   tape.isMaximized() ? kShowMaximized : kShowNormal, 0};
-  auto ini = zentivo::settings::IniFile::load(iniPath());
-  ini.set(kPlacementSection, kPlacementKey, formatPlacement(placement));
-  ini.save(iniPath());
+  std::string problem;
+  auto ini = readRegisterIni(registerIniPath(), &problem);
+  // A file that was not read is not replaced: it may hold the master code.
+  if (!ini || !problem.empty()) {
+    qWarning("tolvarin: %s", problem.c_str());
+    return;
+  }
+  ini->set(kPlacementSection, kPlacementKey, formatPlacement(placement));
+  ini->save(registerIniPath());
+}
+
+QMargins frameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inside = window.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
+
+QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad) {
+  if (tapeFrame.isNull()) tapeFrame = padFrame;
+  if (padFrame.isNull()) padFrame = tapeFrame;
+  const QRect tape = tapeInside.marginsAdded(tapeFrame);
+  const int padFrameWidth = padFrame.left() + pad.width() + padFrame.right();
+  const int frameLeft = tape.left() + (tape.width() - padFrameWidth) / 2;
+  return {frameLeft + padFrame.left(), tape.bottom() + 1 + padFrame.top()};
 }
 
 }  // namespace tolvarin::ui
