@@ -40,6 +40,11 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+std::vector<std::string> oneLines(std::vector<std::string> texts) {
+  for (std::string& text : texts) text = oneLine(std::move(text));
+  return texts;
+}
+
 // Every value outside the formula keys, by section and key, as the file holds it.
 std::vector<std::pair<std::string, std::optional<std::string>>> otherValues(const settings::IniFile& ini) {
   std::vector<std::pair<std::string, std::optional<std::string>>> values;
@@ -91,9 +96,10 @@ std::optional<std::string> checkFormulaStore(std::span<const std::uint8_t> data)
       if (index < expected.size()) expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
       what = "delete " + std::to_string(index);
     }
-    if (list.texts() != expected) return "after " + what + " the list is not the one shown";
+    // A hand-edited text may lose a lone carriage return when the file is rewritten.
+    if (oneLines(list.texts()) != oneLines(expected)) return "after " + what + " the list is not the one expected";
     const settings::IniFile saved = settings::IniFile::parse(ini.text());
-    if (settings::readFormulas(saved) != expected) return "after " + what + " the saved file holds another list";
+    if (settings::readFormulas(saved) != list.texts()) return "after " + what + " the saved file holds another list";
     if (otherValues(saved) != others) return "after " + what + " a value outside the formulas changed";
   }
   return std::nullopt;

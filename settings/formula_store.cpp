@@ -61,8 +61,6 @@ std::vector<StoredFormula> readStoredFormulas(const IniFile& ini) {
   for (std::size_t position : positions) {
     std::string text = ini.getString(kFormulaSection, formulaKey(position));
     if (text.size() > kLongestFormula) text.resize(kLongestFormula);
-    // A lone carriage return inside a hand-edited line: a formula is one line.
-    std::replace(text.begin(), text.end(), '\r', ' ');
     if (text.size() >= 2) formulas.push_back({position, std::move(text)});
   }
   return formulas;

@@ -73,7 +73,11 @@ std::optional<std::string> saveStateFile(const std::filesystem::path& named, con
   const auto target = linkTarget(named, &linkError);
   if (!target) return couldNotOpen(linkError);
   const std::filesystem::path& path = *target;
-  if (const auto problem = notRegularFileProblem(path)) return *problem + " and was not written";
+  if (const auto problem = notRegularFileProblem(path)) {
+    std::error_code ignoredType;
+    const int errorNumber = std::filesystem::is_directory(path, ignoredType) ? EISDIR : EINVAL;
+    return couldNotOpen(errorNumber) + " (" + *problem + " and was not written)";
+  }
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // Written beside the file and renamed over it, so a failed write never leaves half a file.

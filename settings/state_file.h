@@ -36,7 +36,8 @@ std::string serializeStateFile(const StateFile& state);
 StateFile loadStateFile(const std::filesystem::path& path);
 // Replaces the file as a whole (a linked file where the link points). On failure returns
 // "Couldn't open file: <errno>" and leaves the old file as it was; a FIFO, folder or device
-// under the name is not written over ("<path> is not a regular file and was not written").
+// under the name is not written over ("Couldn't open file: <errno> (<path> is not a regular
+// file and was not written)").
 std::optional<std::string> saveStateFile(const std::filesystem::path& path, const StateFile& state);
 
 }  // namespace zentivo::settings

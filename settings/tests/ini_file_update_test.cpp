@@ -97,7 +97,9 @@ TEST_F(IniFileUpdate, AFileThatWasNotReadIsNeverWrittenOver) {
     EXPECT_EQ(updateIniFile(file(), [&](IniFile&) { return changed = true; }), c.reason);
     EXPECT_FALSE(changed);
     EXPECT_EQ(fs::status(file()).type(), before);
-    if (fs::is_regular_file(file())) EXPECT_EQ(fileText(), huge);
+    if (fs::is_regular_file(file())) {
+      EXPECT_EQ(fileText(), huge);
+    }
   }
 }
 

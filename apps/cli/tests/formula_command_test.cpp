@@ -225,7 +225,9 @@ TEST_F(FormulaCommandTest, AFileThatIsNotReadIsRefusedAndKept) {
       const bool saving = c.args[0] != "list" && c.args[0] != "run";
       EXPECT_EQ(refused.err, c.prefix + file().string() + f.reason + (saving ? ".\n" : "\n"));
       EXPECT_EQ(std::filesystem::status(file()).type(), type);
-      if (type == std::filesystem::file_type::regular) EXPECT_EQ(fileText(), huge);
+      if (type == std::filesystem::file_type::regular) {
+        EXPECT_EQ(fileText(), huge);
+      }
     }
   }
 }
