@@ -80,8 +80,8 @@ void CCalculatorWindow::applyOptions(const CalculatorOptions& options) {
 
   settings::saveKeypadModel(profile_.keypadModel);
   if (std::string error; !settings::saveCalculatorSettings({options.decimalPrecision, options.speechLanguage}, &error))
-    showMessage(this, QStringLiteral("The precision and speech language could not be saved. ") + fromView(error) +
-                          QLatin1Char('.'));
+    ui::showMessage(this, QStringLiteral("The precision and speech language could not be saved. ") + fromView(error) +
+                              QLatin1Char('.'));
   refresh();
 }
 
