@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/tape_file.h"
+#include "settings/regular_file.h"
 #include "settings/suite_directory.h"
 
 namespace zentivo::core {
@@ -18,6 +19,8 @@ std::optional<std::string> keepTape(const std::filesystem::path& path, std::stri
 RestoredTape restoreKeptTape(const std::filesystem::path& path, std::string_view date) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return {};
+  // A FIFO, folder or device is not ours: neither read (a FIFO would wait) nor moved.
+  if (const auto problem = settings::notRegularFileProblem(path)) return {{}, "The kept tape was not shown: " + *problem + "."};
   OpenedTapeFile opened = openTapeFile(path);
   if (!opened.text) {
     std::filesystem::path aside = path;

@@ -23,7 +23,8 @@ struct RestoredTape {
 
 // The kept tape as the tape shows it at start: its lines, then keptTapeLine(date).
 // A missing or empty file restores nothing. A file Open Tape would refuse is renamed to
-// "<name>.refused", so the next Exit does not write over it.
+// "<name>.refused", so the next Exit does not write over it. Anything but a regular file
+// (a FIFO, a folder) is refused without being read or moved, and Exit does not replace it.
 RestoredTape restoreKeptTape(const std::filesystem::path& path, std::string_view date);
 
 }  // namespace zentivo::core

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "core/number_format.h"
+#include "settings/atomic_file.h"
+#include "settings/regular_file.h"
 
 namespace zentivo::core {
 namespace {
@@ -133,7 +135,13 @@ std::string withCrlfLineEnds(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> saveTapeFile(const std::filesystem::path& path, std::string_view text) {
+std::optional<std::string> saveTapeFile(const std::filesystem::path& named, std::string_view text) {
+  // A linked file is replaced where the link points; a FIFO or device is not written over.
+  const auto target = settings::linkTarget(named);
+  if (!target) return "The tape cannot be saved to " + named.string() + ".";
+  const std::filesystem::path& path = *target;
+  if (const auto problem = settings::notRegularFileProblem(path))
+    return "The tape cannot be saved to " + named.string() + ": " + *problem + ".";
   std::filesystem::path temporary = path;
   temporary += ".saving";
   {

@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxTapeLineLength = 4096;
 std::string withCrlfLineEnds(std::string_view text);
 
 // Writes the tape through a temporary file that replaces `path` only once it is
-// complete, so a failed save keeps the old file. The error message, or none.
+// complete, so a failed save keeps the old file. A symbolic link is followed and its target
+// replaced; a FIFO, folder or device under the name is refused. The error message, or none.
 std::optional<std::string> saveTapeFile(const std::filesystem::path& path, std::string_view text);
 
 struct OpenedTapeFile {

@@ -42,11 +42,17 @@ void FormulaList::remove(settings::IniFile& ini, std::size_t index) {
   if (index >= texts_.size()) return;
   texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(index));
   if (!positionsInStep_) return writeAll(ini);
+  // The texts that move are written again, as one line each (see writeAll).
+  for (std::size_t i = index; i < texts_.size(); ++i) texts_[i] = oneLine(texts_[i]);
   settings::writeFormulasAfterRemoval(ini, texts_, index);
 }
 
 void FormulaList::writeAll(settings::IniFile& ini) {
-  for (std::size_t i = 0; i < texts_.size(); ++i) settings::writeFormula(ini, i + 1, texts_[i]);
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    // A hand-edited text may hold a lone carriage return, which the file cannot keep.
+    texts_[i] = oneLine(texts_[i]);
+    settings::writeFormula(ini, i + 1, texts_[i]);
+  }
   settings::writeFormulaCount(ini, texts_.size());
   positionsInStep_ = true;
 }

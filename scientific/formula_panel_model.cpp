@@ -3,6 +3,7 @@
 #include "scientific/formula_list.h"
 #include "scientific/formula_texts.h"
 #include "settings/ini_file.h"
+#include "settings/ini_file_update.h"
 
 namespace zentivo::scientific {
 
@@ -37,27 +38,31 @@ std::string FormulaPanelModel::edit() {
 std::string FormulaPanelModel::selectedText() const { return selected_ ? formulas_[*selected_] : std::string(); }
 
 template <typename Change>
-bool FormulaPanelModel::changeFile(Change change) {
-  // The file as it is now, so values written since the panel loaded (by the options
-  // sheet or the command line) are kept.
-  settings::IniFile ini = settings::IniFile::load(file_);
-  FormulaList list = FormulaList::read(ini);
-  change(list, ini);
-  formulas_ = list.texts();
-  return ini.save(file_);
+std::optional<std::string> FormulaPanelModel::changeFile(Change change) {
+  // The file as it is now, under its lock, so values written since the panel loaded (by
+  // the options sheet or a `zentivo formula` run) are kept.
+  std::vector<std::string> saved;
+  const auto failed = settings::updateIniFile(file_, [&](settings::IniFile& ini) {
+    FormulaList list = FormulaList::read(ini);
+    change(list, ini);
+    saved = list.texts();
+    return true;
+  });
+  if (failed) return formula_texts::notSaved(*failed);
+  formulas_ = std::move(saved);
+  return std::nullopt;
 }
 
 std::optional<std::string> FormulaPanelModel::removeSelected() {
   if (!selected_) return std::nullopt;
   const std::size_t index = *selected_;
   const std::string text = formulas_[index];
-  const bool saved = changeFile([&](FormulaList& list, settings::IniFile& ini) {
+  const auto failed = changeFile([&](FormulaList& list, settings::IniFile& ini) {
     // Only the formula the user confirmed, even when the file changed meanwhile.
     if (index < list.size() && list.texts()[index] == text) list.remove(ini, index);
   });
   select(formulas_.empty() ? std::nullopt : std::optional<std::size_t>(0));
-  if (!saved) return std::string(formula_texts::kNotSaved);
-  return std::nullopt;
+  return failed;
 }
 
 FormulaAcceptance FormulaPanelModel::accept(std::string_view text) {
@@ -70,7 +75,7 @@ FormulaAcceptance FormulaPanelModel::accept(std::string_view text) {
   const std::optional<std::size_t> index = editing_;
   const std::string before = index && *index < formulas_.size() ? formulas_[*index] : std::string();
   bool changed = false;
-  const bool saved = changeFile([&](FormulaList& list, settings::IniFile& ini) {
+  const auto failed = changeFile([&](FormulaList& list, settings::IniFile& ini) {
     if (adding) {
       list.add(ini, text);
       changed = true;
@@ -82,7 +87,7 @@ FormulaAcceptance FormulaPanelModel::accept(std::string_view text) {
   });
   editing_.reset();
   select(0);
-  if (!saved) return {.stored = false, .message = std::string(formula_texts::kNotSaved)};
+  if (failed) return {.stored = false, .message = failed};
   return {.stored = changed, .message = std::nullopt};
 }
 

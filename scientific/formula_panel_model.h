@@ -55,9 +55,10 @@ class FormulaPanelModel {
   FormulaActivation activate(std::size_t index);
 
  private:
-  // Applies a change to the list as the file holds it now; false when it was not saved.
+  // Applies a change to the list as the file holds it now, under the file's lock; the
+  // message saying why it was not saved, or nothing.
   template <typename Change>
-  bool changeFile(Change change);
+  std::optional<std::string> changeFile(Change change);
 
   std::filesystem::path file_;
   std::vector<std::string> formulas_;

@@ -61,7 +61,11 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-std::optional<Failure> replace(const std::filesystem::path& path, std::string_view bytes) {
+std::optional<Failure> replace(const std::filesystem::path& named, std::string_view bytes) {
+  int linkError = 0;
+  const auto target = linkTarget(named, &linkError);
+  if (!target) return failure("Cannot write", named, linkError);
+  const std::filesystem::path& path = *target;
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
     std::error_code ignored;
@@ -70,6 +74,8 @@ std::optional<Failure> replace(const std::filesystem::path& path, std::string_vi
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return failure("Cannot write", path, EISDIR);
+  // A FIFO, socket or device under the name is not ours to replace.
+  if (exists && !S_ISREG(existing.st_mode)) return Failure{path.string() + " is not a regular file", EINVAL};
 
   std::filesystem::path temporary;
   const int fd = openTemporary(path, temporary);
@@ -89,6 +95,23 @@ std::optional<Failure> replace(const std::filesystem::path& path, std::string_vi
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path, int* errorNumber) {
+  std::filesystem::path current = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat entry {};
+    if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return current;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+    if (error) {
+      if (errorNumber) *errorNumber = error.value();
+      return std::nullopt;
+    }
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  if (errorNumber) *errorNumber = ELOOP;
+  return std::nullopt;
+}
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                          int* errorNumber) {

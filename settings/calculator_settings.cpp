@@ -1,5 +1,6 @@
 #include "settings/calculator_settings.h"
 
+#include "settings/ini_file_update.h"
 #include "settings/settings_files.h"
 
 #include <string_view>
@@ -30,12 +31,13 @@ void writeCalculatorSettings(IniFile& ini, const CalculatorSettings& settings) {
 
 CalculatorSettings loadCalculatorSettings() { return readCalculatorSettings(IniFile::load(calculatorSettingPath())); }
 
-bool saveCalculatorSettings(const CalculatorSettings& settings) {
-  std::string problem;
-  IniFile ini = IniFile::load(calculatorSettingPath(), &problem);
-  if (!problem.empty()) return false;  // a file too large to read is not written over
-  writeCalculatorSettings(ini, settings);
-  return ini.save(calculatorSettingPath());
+bool saveCalculatorSettings(const CalculatorSettings& settings, std::string* error) {
+  const auto failed = updateIniFile(calculatorSettingPath(), [&](IniFile& ini) {
+    writeCalculatorSettings(ini, settings);
+    return true;
+  });
+  if (failed && error) *error = *failed;
+  return !failed;
 }
 
 bool loadMissingVoiceNoticeHidden() {
@@ -43,11 +45,10 @@ bool loadMissingVoiceNoticeHidden() {
 }
 
 bool saveMissingVoiceNoticeHidden() {
-  std::string problem;
-  IniFile ini = IniFile::load(calculatorSettingPath(), &problem);
-  if (!problem.empty()) return false;
-  ini.setInt(kSection, kHideMissingVoiceKey, 1);
-  return ini.save(calculatorSettingPath());
+  return !updateIniFile(calculatorSettingPath(), [](IniFile& ini) {
+    ini.setInt(kSection, kHideMissingVoiceKey, 1);
+    return true;
+  });
 }
 
 }  // namespace zentivo::settings

@@ -3,6 +3,8 @@
 // table and the formulas live in the same file (formula_store.h for the formulas).
 #include "settings/ini_file.h"
 
+#include <string>
+
 namespace zentivo::settings {
 
 inline constexpr int kEnglishLanguage = 1033;  // 0x409
@@ -20,7 +22,9 @@ CalculatorSettings readCalculatorSettings(const IniFile& ini);
 void writeCalculatorSettings(IniFile& ini, const CalculatorSettings& settings);
 
 CalculatorSettings loadCalculatorSettings();
-bool saveCalculatorSettings(const CalculatorSettings& settings);
+// Under the file's lock, on the file as it is now (ini_file_update.h); on failure *error
+// (when given) says why.
+bool saveCalculatorSettings(const CalculatorSettings& settings, std::string* error = nullptr);
 
 // "Don't show this again" on the box about a speech language with no voice
 // ("HideMissingVoiceNotice" in the same section).

@@ -32,6 +32,17 @@ std::optional<std::size_t> positionOfKey(std::string_view key) {
   return position;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The value that reads back as `text`: reading takes blanks off both ends and one pair of
+// quotes around the value, so a text that has either is written inside a pair of quotes.
+std::string storedValue(std::string_view text) {
+  const bool blankAtAnEnd = !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
+  const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+  if (!blankAtAnEnd && !quoted) return std::string(text);
+  return "\"" + std::string(text) + "\"";
+}
+
 }  // namespace
 
 std::vector<StoredFormula> readStoredFormulas(const IniFile& ini) {
@@ -62,7 +73,7 @@ std::vector<std::string> readFormulas(const IniFile& ini) {
 }
 
 void writeFormula(IniFile& ini, std::size_t position, std::string_view text) {
-  ini.set(kFormulaSection, formulaKey(position), text);
+  ini.set(kFormulaSection, formulaKey(position), storedValue(text));
 }
 
 void writeFormulaCount(IniFile& ini, std::size_t count) {

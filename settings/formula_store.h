@@ -23,7 +23,8 @@ std::vector<StoredFormula> readStoredFormulas(const IniFile& ini);
 // The same, texts only.
 std::vector<std::string> readFormulas(const IniFile& ini);
 
-// position counts from 1.
+// position counts from 1. The text reads back as written: one with blanks at an end or in a
+// pair of quotes is stored inside quotes.
 void writeFormula(IniFile& ini, std::size_t position, std::string_view text);
 void writeFormulaCount(IniFile& ini, std::size_t count);
 // After the item at removedIndex (from 0) left the list: the new count and every

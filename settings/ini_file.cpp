@@ -1,11 +1,12 @@
 #include "settings/ini_file.h"
 
 #include "settings/atomic_file.h"
+#include "settings/regular_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 namespace zentivo::settings {
@@ -70,18 +71,22 @@ std::optional<std::string> iniFileSizeProblem(const std::filesystem::path& path)
   return iniFileTooLargeMessage(path);
 }
 
-IniFile IniFile::load(const std::filesystem::path& path, std::string* problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  // One byte past the cap tells a file at the cap from a larger one (or an endless one).
-  std::string bytes(static_cast<std::size_t>(kMostIniFileBytes) + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMostIniFileBytes) {
-    if (problem) *problem = iniFileTooLargeMessage(path);
-    return {};
+IniFileRead readIniFile(const std::filesystem::path& path) {
+  FileRead read = readRegularFile(path, kMostIniFileBytes);
+  switch (read.status) {
+    case FileReadStatus::Read: return {IniFile::parse(read.bytes), std::nullopt};
+    case FileReadStatus::Missing: return {};
+    case FileReadStatus::NotRegular: return {{}, path.string() + " is not a regular file"};
+    case FileReadStatus::TooLarge: return {{}, path.string() + " is larger than 1 MiB and was not read", true};
+    case FileReadStatus::Failed: return {{}, "Cannot read " + path.string() + ": " + std::strerror(read.errorNumber)};
   }
-  return parse(bytes);
+  return {};
+}
+
+IniFile IniFile::load(const std::filesystem::path& path, std::string* problem) {
+  IniFileRead read = readIniFile(path);
+  if (read.unread && problem) *problem = read.tooLarge ? iniFileTooLargeMessage(path) : *read.unread + "; its defaults are used.";
+  return std::move(read.ini);
 }
 
 std::string IniFile::lowered(std::string_view text) {

@@ -22,13 +22,22 @@ std::string iniFileTooLargeMessage(const std::filesystem::path& path);
 // The message for a file that exists but is over kMostIniFileBytes; nothing otherwise.
 std::optional<std::string> iniFileSizeProblem(const std::filesystem::path& path);
 
+class IniFile;
+
+// An ini file as read from disk: the file, or (for a file that exists but was not read: not
+// a regular file, larger than kMostIniFileBytes, a read error) the reason, one line such as
+// "<file> is larger than 1 MiB and was not read". A missing file is read as empty.
+struct IniFileRead;
+IniFileRead readIniFile(const std::filesystem::path& path);
+
 // Lookups go through an index built once, so reading n values costs linear time.
 class IniFile {
  public:
   IniFile() = default;
 
-  // Reads the file; a missing or unreadable file gives an empty one, and so does one over
-  // kMostIniFileBytes, for which *problem (when given) gets iniFileTooLargeMessage.
+  // Reads the file; a missing or unreadable file gives an empty one. For a file that exists
+  // and is not read *problem (when given) gets the message to show: iniFileTooLargeMessage
+  // for one over kMostIniFileBytes, the reason and "; its defaults are used." otherwise.
   static IniFile load(const std::filesystem::path& path, std::string* problem = nullptr);
   static IniFile parse(std::string_view text);
 
@@ -77,6 +86,12 @@ class IniFile {
   mutable bool indexed_ = false;
   std::string lineEnd_ = "\r\n";
   bool endsWithLineEnd_ = true;
+};
+
+struct IniFileRead {
+  IniFile ini;
+  std::optional<std::string> unread;
+  bool tooLarge = false;
 };
 
 }  // namespace zentivo::settings

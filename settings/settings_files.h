@@ -18,8 +18,9 @@ std::filesystem::path profilePath();
 std::filesystem::path calculatorSettingPath();
 std::filesystem::path stateFilePath();
 
-// One message per ini file too large to be read (its defaults are then used and it is not
-// written over); empty when all can be read. Shown once when the program starts.
+// One message per settings file that exists and is not read (too large, not a regular
+// file, a read error): its defaults are then used and it is not written over. Empty when
+// all can be read. Shown once when the program starts.
 std::vector<std::string> settingsFileProblems();
 
 }  // namespace zentivo::settings

@@ -1,11 +1,12 @@
 #include "settings/state_file.h"
 
+#include "settings/atomic_file.h"
 #include "settings/byte_codec.h"
+#include "settings/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace zentivo::settings {
@@ -33,16 +34,10 @@ void readArchive(ByteReader& reader, StateFile& state) {
   state.defaultCurrencyRate = std::move(*defaultRate);
 }
 
+// A FIFO or device under the name reads as no file, without waiting on it.
 std::string readAtMost(const std::filesystem::path& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string bytes;
-  char chunk[64 * 1024];
-  while (bytes.size() < limit && in) {
-    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - bytes.size())));
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  return bytes;
+  FileRead read = readRegularFileStart(path, limit);
+  return read.status == FileReadStatus::Read ? std::move(read.bytes) : std::string();
 }
 
 std::string couldNotOpen(int errorNumber) { return "Couldn't open file: " + std::to_string(errorNumber); }
@@ -72,7 +67,17 @@ std::string serializeStateFile(const StateFile& state) {
 
 StateFile loadStateFile(const std::filesystem::path& path) { return parseStateFile(readAtMost(path, kMostBytesRead)); }
 
-std::optional<std::string> saveStateFile(const std::filesystem::path& path, const StateFile& state) {
+std::optional<std::string> saveStateFile(const std::filesystem::path& named, const StateFile& state) {
+  // A linked file is replaced where the link points; anything but a regular file is kept.
+  int linkError = 0;
+  const auto target = linkTarget(named, &linkError);
+  if (!target) return couldNotOpen(linkError);
+  const std::filesystem::path& path = *target;
+  if (const auto problem = notRegularFileProblem(path)) {
+    std::error_code ignoredType;
+    const int errorNumber = std::filesystem::is_directory(path, ignoredType) ? EISDIR : EINVAL;
+    return couldNotOpen(errorNumber) + " (" + *problem + " and was not written)";
+  }
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // Written beside the file and renamed over it, so a failed write never leaves half a file.

@@ -31,10 +31,13 @@ struct StateFile {
 StateFile parseStateFile(std::string_view bytes);
 std::string serializeStateFile(const StateFile& state);
 
-// A missing or unreadable file gives the empty state, without a message.
+// A missing or unreadable file gives the empty state, without a message; so does anything
+// but a regular file (a FIFO is not waited on).
 StateFile loadStateFile(const std::filesystem::path& path);
-// Replaces the file as a whole. On failure returns "Couldn't open file: <errno>" and
-// leaves the old file as it was.
+// Replaces the file as a whole (a linked file where the link points). On failure returns
+// "Couldn't open file: <errno>" and leaves the old file as it was; a FIFO, folder or device
+// under the name is not written over ("Couldn't open file: <errno> (<path> is not a regular
+// file and was not written)").
 std::optional<std::string> saveStateFile(const std::filesystem::path& path, const StateFile& state);
 
 }  // namespace zentivo::settings

@@ -4,6 +4,8 @@
 
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
+#include "ui/app/message_box.h"
+#include "ui/app/qt_text.h"
 #include "ui/calculator_window.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/option_property_sheet.h"
@@ -77,7 +79,9 @@ void CCalculatorWindow::applyOptions(const CalculatorOptions& options) {
   setTapeOnly(options.tapeOnly);
 
   settings::saveKeypadModel(profile_.keypadModel);
-  settings::saveCalculatorSettings({options.decimalPrecision, options.speechLanguage});
+  if (std::string error; !settings::saveCalculatorSettings({options.decimalPrecision, options.speechLanguage}, &error))
+    ui::showMessage(this, QStringLiteral("The precision and speech language could not be saved. ") + fromView(error) +
+                              QLatin1Char('.'));
   refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "scientific/formula_texts.h"
 #include "scientific/user_formula.h"
 #include "settings/ini_file.h"
+#include "settings/ini_file_update.h"
 #include "settings/settings_files.h"
 
 namespace zentivo::cli {
@@ -44,18 +45,32 @@ std::optional<std::size_t> indexOf(const scientific::FormulaList& list, std::siz
   return std::nullopt;
 }
 
-// Loads the file, applies the change and writes the file back.
+// Applies the change to the file as it is now and writes it back, all under the file's
+// lock, so parallel runs and the window never lose each other's changes.
 template <typename Change>
 int changeList(std::ostream& err, Change change) {
-  const auto path = settings::calculatorSettingPath();
-  settings::IniFile ini = settings::IniFile::load(path);
-  scientific::FormulaList list = scientific::FormulaList::read(ini);
-  if (const int status = change(list, ini); status != 0) return status;
-  if (!ini.save(path)) {
-    err << scientific::formula_texts::kNotSaved << '\n';
+  int status = 0;
+  const auto failed =
+      settings::updateIniFile(settings::calculatorSettingPath(), [&](settings::IniFile& ini) {
+        scientific::FormulaList list = scientific::FormulaList::read(ini);
+        status = change(list, ini);
+        return status == 0;
+      });
+  if (failed) {
+    err << scientific::formula_texts::notSaved(*failed) << '\n';
     return 1;
   }
-  return 0;
+  return status;
+}
+
+// The stored list; a file that exists and cannot be read is an error, not an empty list.
+std::optional<scientific::FormulaList> readList(std::ostream& err) {
+  settings::IniFileRead read = settings::readIniFile(settings::calculatorSettingPath());
+  if (read.unread) {
+    err << "zentivo formula: " << *read.unread << '\n';
+    return std::nullopt;
+  }
+  return scientific::FormulaList::read(read.ini);
 }
 
 // The check of add and edit: on failure the message box text goes to err.
@@ -67,8 +82,9 @@ bool passesCheck(std::string_view text, std::ostream& err) {
 
 int listCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) return usageError(err, "list takes no arguments");
-  const auto list = scientific::FormulaList::read(settings::IniFile::load(settings::calculatorSettingPath()));
-  for (std::size_t i = 0; i < list.size(); ++i) out << i + 1 << '\t' << list.texts()[i] << '\n';
+  const auto list = readList(err);
+  if (!list) return 1;
+  for (std::size_t i = 0; i < list->size(); ++i) out << i + 1 << '\t' << list->texts()[i] << '\n';
   return 0;
 }
 
@@ -158,10 +174,11 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 
   std::string formula = *formulaArgument;
   if (const auto position = positionArgument(formula)) {
-    const auto list = scientific::FormulaList::read(settings::IniFile::load(settings::calculatorSettingPath()));
-    const auto index = indexOf(list, *position, err, formula);
+    const auto list = readList(err);
+    if (!list) return 1;
+    const auto index = indexOf(*list, *position, err, formula);
     if (!index) return 1;
-    formula = list.texts()[*index];
+    formula = list->texts()[*index];
   }
   parser::CExprParser parser;
   parser.angleMode = angle;

@@ -2,9 +2,14 @@
 // where the earlier run ended; a kept file that cannot be shown is set aside, not lost.
 #include "core/kept_tape.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,6 +78,42 @@ TEST(KeptTape, AFileThatCannotBeShownIsSetAsideNotWrittenOver) {
   // The next Exit keeps the new tape beside it.
   ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "5.\n"));
   EXPECT_EQ(bytesOf(folder / "KeptTape.txt.refused"), binary);
+}
+
+TEST(KeptTape, AFifoOrFolderIsRefusedWithoutWaitingAndKept) {
+  const fs::path folder = freshFolder("not_regular");
+  const fs::path path = folder / "KeptTape.txt";
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    fs::remove_all(path);
+    if (fifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else fs::create_directories(path / "inside");
+    const auto type = fs::status(path).type();
+    std::future<RestoredTape> restoring = std::async(std::launch::async, [&] { return restoreKeptTape(path, "today"); });
+    if (restoring.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);  // sets the waiting reader free
+      if (writer >= 0) ::close(writer);
+      ADD_FAILURE() << "reading the kept tape waited on it";
+    }
+    const RestoredTape restored = restoring.get();
+    EXPECT_EQ(restored.text, "");
+    EXPECT_EQ(restored.error, "The kept tape was not shown: " + path.string() + " is not a regular file.");
+    const auto error = keepTape(path, kColumn);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("is not a regular file"), std::string::npos) << *error;
+    EXPECT_EQ(fs::status(path).type(), type);
+    EXPECT_FALSE(fs::exists(folder / "KeptTape.txt.refused"));
+  }
+}
+
+TEST(KeptTape, ALinkedFileIsWrittenWhereTheLinkPoints) {
+  const fs::path folder = freshFolder("linked");
+  fs::create_directories(folder / "dotfiles");
+  fs::create_symlink("dotfiles/tape.txt", folder / "KeptTape.txt");
+  ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "12.\n"));
+  ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "13.\n"));
+  EXPECT_TRUE(fs::is_symlink(folder / "KeptTape.txt"));
+  EXPECT_EQ(bytesOf(folder / "dotfiles" / "tape.txt"), "13.\r\n");
 }
 
 TEST(KeptTape, AnUnwritableFolderIsReported) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -174,7 +177,55 @@ TEST_F(FormulaPanelModelTest, AnUnwritableFileIsReported) {
   panel.add();
   const FormulaAcceptance accepted = panel.accept("a+b");
   EXPECT_FALSE(accepted.stored);
-  EXPECT_EQ(accepted.message, "The formula list could not be saved.");
+  EXPECT_EQ(accepted.message, "The formula list could not be saved. " + file().string() + " is not a regular file.");
+}
+
+TEST_F(FormulaPanelModelTest, AFileTooLargeToReadIsNotWrittenOverAndTheReasonIsShown) {
+  const std::string huge = std::string(kTwo) + std::string(1u << 20, ';');
+  writeFile(huge);
+  FormulaPanelModel panel(file());
+  EXPECT_TRUE(panel.formulas().empty());
+  panel.formulaKey();
+  panel.add();
+  const FormulaAcceptance accepted = panel.accept("a+b");
+  EXPECT_FALSE(accepted.stored);
+  EXPECT_EQ(accepted.message,
+            "The formula list could not be saved. " + file().string() + " is larger than 1 MiB and was not read.");
+  EXPECT_TRUE(panel.formulas().empty());
+  EXPECT_EQ(fileText(), huge);
+}
+
+// Ten windows add a formula at the same moment, each in a process of its own, while this
+// one edits the first: nothing is lost.
+TEST_F(FormulaPanelModelTest, ChangesFromOtherProcessesAreKept) {
+  writeFile(kTwo);
+  FormulaPanelModel editor(file());
+  editor.formulaKey();
+  EXPECT_EQ(editor.edit(), "x^2+y");
+  std::vector<pid_t> children;
+  for (int i = 0; i < 10; ++i) {
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+      FormulaPanelModel panel(file());
+      panel.formulaKey();
+      panel.add();
+      ::_exit(panel.accept("y+" + std::to_string(i)).stored ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  const FormulaAcceptance edited = editor.accept("x^3+y");
+  for (const pid_t pid : children) {
+    int status = -1;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_TRUE(edited.stored);
+  const Texts stored = FormulaPanelModel(file()).formulas();
+  ASSERT_EQ(stored.size(), 12u);
+  EXPECT_EQ(stored[0], "x^3+y");
+  EXPECT_EQ(stored[1], "sin(a)*b");
+  for (int i = 0; i < 10; ++i) EXPECT_NE(std::find(stored.begin(), stored.end(), "y+" + std::to_string(i)), stored.end());
 }
 
 }  // namespace

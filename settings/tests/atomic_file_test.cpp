@@ -2,6 +2,7 @@
 
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
+#include "settings/state_file.h"
 
 #include "settings/tests/test_support.h"
 
@@ -29,28 +30,7 @@ std::size_t entriesIn(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-// Lowers the file-size limit for the scope; writes past it fail with EFBIG instead of
-// the signal ending the test program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using zentivo::settings::test_support::FileSizeLimit;
 
 class AtomicFile : public zentivo::settings::test_support::PrivateSuiteHome {};
 
@@ -103,7 +83,7 @@ TEST_F(AtomicFile, SettingsSavedUnderASizeLimitKeepTheOldFile) {
     EXPECT_FALSE(saveCalculatorSettings({.decimPrecision = 5, .speakLanguage = kEnglishLanguage}));
   }
   EXPECT_EQ(readAll(calculatorSettingPath()), before);
-  EXPECT_EQ(entriesIn(home()), 1u);
+  EXPECT_EQ(entriesIn(home()), 2u) << "the file and its lock file, no temporary file";
   EXPECT_TRUE(saveCalculatorSettings({.decimPrecision = 5, .speakLanguage = kEnglishLanguage}));
   EXPECT_EQ(loadCalculatorSettings().decimPrecision, 5);
 }
@@ -127,6 +107,79 @@ TEST_F(AtomicFile, RefusesAFolder) {
   EXPECT_FALSE(writeFileAtomically(path, "x", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(fs::is_directory(path / "inside"));
+}
+
+// A settings file kept elsewhere and linked in (a dotfiles set-up): the write goes to the
+// link's target, the temporary file beside the target, and the link stays a link.
+TEST_F(AtomicFile, WritesThroughSymbolicLinks) {
+  const fs::path dotfiles = home() / "dotfiles";
+  fs::create_directories(dotfiles / "deeper");
+  const struct {
+    const char* name;
+    fs::path linkTarget;  // as stored in the link
+    fs::path file;        // where the bytes must land
+    bool fileExists;
+  } cases[] = {
+      {"absolute link", dotfiles / "a.ini", dotfiles / "a.ini", true},
+      {"relative link", "dotfiles/b.ini", dotfiles / "b.ini", true},
+      {"link to a link", "chain", dotfiles / "deeper" / "c.ini", true},
+      {"dangling link", "dotfiles/new.ini", dotfiles / "new.ini", false},
+  };
+  fs::create_symlink("dotfiles/deeper/c.ini", home() / "chain");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fileExists) {
+      std::ofstream(c.file, std::ios::binary) << "old";
+      ASSERT_EQ(chmod(c.file.c_str(), 0600), 0);
+    }
+    const fs::path link = home() / (std::string("link-") + c.file.filename().string());
+    fs::create_symlink(c.linkTarget, link);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(link, "new", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), c.linkTarget);
+    EXPECT_EQ(readAll(c.file), "new");
+    EXPECT_EQ(readAll(link), "new");
+    if (c.fileExists) {
+      struct stat st {};
+      ASSERT_EQ(stat(c.file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+  }
+  EXPECT_EQ(entriesIn(dotfiles), 4u) << "no temporary file is left behind";
+  EXPECT_EQ(entriesIn(dotfiles / "deeper"), 1u);
+}
+
+TEST_F(AtomicFile, ALinkLoopIsRefusedAndLeftAlone) {
+  fs::create_symlink("two", home() / "one");
+  fs::create_symlink("one", home() / "two");
+  std::string error;
+  int errorNumber = 0;
+  EXPECT_FALSE(writeFileAtomically(home() / "one", "x", &error, &errorNumber));
+  EXPECT_EQ(errorNumber, ELOOP);
+  EXPECT_NE(error.find((home() / "one").string()), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_symlink(home() / "one"));
+  EXPECT_EQ(entriesIn(home()), 2u);
+}
+
+TEST_F(AtomicFile, SettingsSavesKeepTheirLinks) {
+  using namespace zentivo::settings;
+  const fs::path dotfiles = home() / "dotfiles";
+  fs::create_directories(dotfiles);
+  std::ofstream(dotfiles / "CalculatorSetting.ini", std::ios::binary) << "[Settings]\r\nDecimPrecision=1\r\n";
+  std::ofstream(dotfiles / "initialData.dat", std::ios::binary) << "";
+  fs::create_symlink("dotfiles/CalculatorSetting.ini", calculatorSettingPath());
+  fs::create_symlink(dotfiles / "initialData.dat", stateFilePath());
+  ASSERT_TRUE(saveCalculatorSettings({.decimPrecision = 4, .speakLanguage = kEnglishLanguage}));
+  StateFile state;
+  state.defaultCurrencyName = "EUR";
+  ASSERT_EQ(saveStateFile(stateFilePath(), state), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(calculatorSettingPath()));
+  EXPECT_TRUE(fs::is_symlink(stateFilePath()));
+  EXPECT_EQ(loadCalculatorSettings().decimPrecision, 4);
+  EXPECT_EQ(readAll(dotfiles / "CalculatorSetting.ini"),
+            "[Settings]\r\nDecimPrecision=4\r\nUseSpeakLanguageName=1033\r\n");
+  EXPECT_EQ(loadStateFile(dotfiles / "initialData.dat").defaultCurrencyName, "EUR");
 }
 
 }  // namespace

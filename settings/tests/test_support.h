@@ -2,7 +2,9 @@
 // Helpers shared by the settings tests: environment variables restored on exit and a
 // private suite folder per test, so tests of one program may run side by side.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +48,29 @@ class PrivateSuiteHome : public ::testing::Test {
   EnvGuard zentivoHome_{"ZENTIVO_HOME"};
   EnvGuard xdgConfigHome_{"XDG_CONFIG_HOME"};
   std::filesystem::path home_;
+};
+
+// Lowers the file-size limit for the scope; writes past it fail with EFBIG instead of
+// the signal ending the test program.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
 };
 
 }  // namespace zentivo::settings::test_support

@@ -40,8 +40,8 @@ int COptionPropertySheet::activePage() const { return tabs_->currentIndex(); }
 void COptionPropertySheet::accept() {
   // "OK" keeps the tax list as shown, as "Apply" would; the sheet stays open when it
   // cannot be written.
-  if (taxPage_->changed() && !taxPage_->apply()) {
-    showMessage(this, QStringLiteral("The tax list could not be saved."));
+  if (std::string error; taxPage_->changed() && !taxPage_->apply(&error)) {
+    showMessage(this, taxListNotSaved(error));
     return;
   }
   modesPage_->store(options_);

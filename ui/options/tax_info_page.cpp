@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "settings/ini_file.h"
+#include "settings/ini_file_update.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/message_box.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/options/tax_input_dialog.h"
@@ -57,7 +59,7 @@ CTaxInfoPP::CTaxInfoPP(std::filesystem::path settingsFile, QWidget* parent)
       {"Delete All", [this] { list_->clear(); }},
       {"Apply",
        [this] {
-         if (!apply()) showMessage(this, QStringLiteral("The tax list could not be saved."));
+         if (std::string error; !apply(&error)) showMessage(this, taxListNotSaved(error));
        }},
   };
   auto* buttonGrid = new QGridLayout;
@@ -115,15 +117,23 @@ void CTaxInfoPP::setRecords(const std::vector<core::TaxRecord>& records) {
   for (const auto& record : records) addRecord(record);
 }
 
-bool CTaxInfoPP::apply() {
-  std::string problem;
-  settings::IniFile ini = settings::IniFile::load(settingsFile_, &problem);
-  if (!problem.empty()) return false;  // a file too large to read is not written over
+bool CTaxInfoPP::apply(std::string* error) {
+  // Under the file's lock, on the file as it is now: formulas added meanwhile stay.
   const std::vector<core::TaxRecord> shown = records();
-  core::writeTaxTable(ini, shown);
-  if (!ini.save(settingsFile_)) return false;
+  const auto failed = settings::updateIniFile(settingsFile_, [&](settings::IniFile& ini) {
+    core::writeTaxTable(ini, shown);
+    return true;
+  });
+  if (failed) {
+    if (error) *error = *failed;
+    return false;
+  }
   stored_ = shown;
   return true;
+}
+
+QString taxListNotSaved(std::string_view reason) {
+  return QStringLiteral("The tax list could not be saved. ") + fromView(reason) + QLatin1Char('.');
 }
 
 bool CTaxInfoPP::changed() const { return records() != stored_; }

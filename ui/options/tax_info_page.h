@@ -2,8 +2,11 @@
 // Options page "Tax Info": the tax list with its editing buttons. The page reads the
 // table from CalculatorSetting.ini when it opens; "Apply", and the sheet's "OK" when the
 // list was changed, write it back.
+#include <QString>
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tax_table.h"
@@ -20,8 +23,9 @@ class CTaxInfoPP : public QWidget {
 
   std::vector<core::TaxRecord> records() const;
   void setRecords(const std::vector<core::TaxRecord>& records);
-  // Writes the list as shown; false when the file cannot be written.
-  bool apply();
+  // Writes the list as shown, under the file's lock and on the file as it is now; false,
+  // with *error (when given) saying why, when the file cannot be written.
+  bool apply(std::string* error = nullptr);
   // True when the list differs from what the file held when written last.
   bool changed() const;
 
@@ -43,5 +47,8 @@ class CTaxInfoPP : public QWidget {
   QTreeWidget* list_;
   std::vector<core::TaxRecord> stored_;  // the list as read or last written
 };
+
+// "The tax list could not be saved. <reason>."
+QString taxListNotSaved(std::string_view reason);
 
 }  // namespace zentivo::ui
