@@ -8,12 +8,16 @@ inline constexpr std::string_view kTooLarge = "This number is too large. ";
 inline constexpr std::string_view kTooLargeCorrect = "This number is too large. Can you correct and try again please.";
 inline constexpr std::string_view kFinalMustBeLarger =
     "The final number, of course, must be larger than the starting number. Please correct and try again.";
+inline constexpr std::string_view kFibonacciBeyondExact =
+    "This number is too large. Can you correct and try again please. (Positions 1 to 187 are shown exactly.)";
 inline constexpr std::string_view kNoZerothFibonacci =
     "We consider the first number in the Fibonacci series here to be the first number, ie, number 1 (which is value 0 "
     "above). Thus there is no 0th number.";
 // Refusals of inputs that would never finish.
 inline constexpr std::string_view kIncreaseAboveZero =
     "The increase must be a whole number above 0. Please correct and try again.";
+inline constexpr std::string_view kTooManyRandomNumbers =
+    "A random list holds at most 1000000 numbers. Please correct and try again.";
 inline constexpr std::string_view kRandomRangeOutside =
     "The numbers must lie between 0 and 32767. Please correct and try again.";
 

@@ -18,6 +18,7 @@ std::optional<financial::Refusal> checkRandomRange(const RandomRange& range) {
   if (range.largest <= range.smallest) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
   // No value the generator gives could ever be kept.
   if (range.largest < 0) return financial::Refusal{std::string(messages::kRandomRangeOutside)};
+  if (range.count > kMostRandomNumbers) return financial::Refusal{std::string(messages::kTooManyRandomNumbers), 0};
   return std::nullopt;
 }
 

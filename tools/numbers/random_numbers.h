@@ -18,12 +18,17 @@ std::string randomDecimalText(RuntimeRandom& random);
 // r mod 10.
 std::string randomDigitText(RuntimeRandom& random);
 
+// The most numbers a random list draws: the list is held whole, and a narrow
+// range needs many draws per number kept.
+inline constexpr int kMostRandomNumbers = 1000000;
+
 struct RandomRange {
   int count = 0;
   int smallest = 0;
   int largest = 0;
 };
-// The refusals of the list button, in the dialog's order; none when the range can be drawn from.
+// The refusals of the list button, in the dialog's order, then a count above
+// kMostRandomNumbers; none when the range can be drawn from.
 std::optional<financial::Refusal> checkRandomRange(const RandomRange& range);
 
 struct RandomList {
