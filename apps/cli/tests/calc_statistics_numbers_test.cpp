@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"PrimeListAroundTenDigits",
                 {"prime-list", "first=999999900", "last=1000000100"},
                 0,
-                "999999937\n1000000007\n1000000009\n1000000021\n1000000033\n1000000087\n1000000093\n",
+                "999999929\n999999937\n1000000007\n1000000009\n1000000021\n1000000033\n1000000087\n1000000093\n"
+                "1000000097\n",
                 ""},
         CliCase{"PrimeListRefused", {"prime-list", "first=10", "last=10"}, 1, "",
                 "The final number, of course, must be larger than the starting number. Please correct and try "
@@ -179,20 +180,29 @@ class LineCounter : public std::streambuf {
   std::string last;
 
  protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    for (std::streamsize k = 0; k < count; ++k) take(text[k]);
+    last = previous_;
+    return count;
+  }
   int_type overflow(int_type c) override {
     if (c == traits_type::eof()) return c;
-    if (c == '\n') {
-      ++lines;
-      previous_ = std::move(current_);
-      current_.clear();
-    } else {
-      current_ += static_cast<char>(c);
-    }
+    take(static_cast<char>(c));
     last = previous_;
     return c;
   }
 
  private:
+  void take(char c) {
+    if (c == '\n') {
+      ++lines;
+      std::swap(previous_, current_);
+      current_.clear();
+    } else {
+      current_ += c;
+    }
+  }
+
   std::string current_;
   std::string previous_;
 };
@@ -215,10 +225,10 @@ TEST(CalcToolsTest, PrimeListSavedAsTextAsItIsPrinted) {
   std::filesystem::create_directories(folder);
   const auto result = calc({"prime-list", "first=999999900", "last=1000000020", "--save", (folder / "p").string()});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "999999937\n1000000007\n1000000009\n");
+  EXPECT_EQ(result.out, "999999929\n999999937\n1000000007\n1000000009\n");
   std::ifstream file(folder / "p.txt", std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(saved, "999999937\r\n1000000007\r\n1000000009\r\n");
+  EXPECT_EQ(saved, "999999929\r\n999999937\r\n1000000007\r\n1000000009\r\n");
   const auto refused = calc({"prime-list", "first=9", "last=20", "--save", (folder / "none" / "p.txt").string()});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("Couldn't create the file!"), std::string::npos) << refused.err;

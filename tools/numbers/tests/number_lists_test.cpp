@@ -68,7 +68,7 @@ TEST(PrimeList, WritesTheRowsOfAHundredMillionInLittleMemory) {
   }));
   // 5761455 primes of up to 9 digits, ten 10-character cells a row.
   EXPECT_EQ(bytes, 5761455u * 10 + (5761455u + 9) / 10 * 2);
-  EXPECT_EQ(lastPiece.substr(lastPiece.size() - 12), " 99999989\r\n");
+  EXPECT_EQ(lastPiece.substr(lastPiece.size() - 12), "  99999989\r\n");
   EXPECT_LT(test_support::peakMemoryBytes() - before, 16 * kMegabyte);
 }
 
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " 7540113804746346429 -1844674407370955160\n"},
         RowsCase{"ThirtyNineDigits", {"332825110087067562321196029789634457848", "1"}, 4, 20,
                  " 332825110087067562321196029789634457848                   1\n"}),
-    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RowsCase>& test) { return std::string(test.param.name); });
 
 TEST(RandomList, CountAboveTheMostIsRefusedOnTheCountField) {
   const auto refusal = checkRandomRange({kMostRandomNumbers + 1, 0, 100});

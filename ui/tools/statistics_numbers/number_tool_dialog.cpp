@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPagedPaintDevice>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
@@ -237,9 +238,19 @@ void CNumberToolDialog::fitColumns() {
   for (std::size_t k = 0; k < size; k = (k < 100 || k + 1 >= size) ? k + 1 : size - 1) {
     widest = std::max(widest, list.cell(k).size());
   }
-  const int width = view_->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(widest), QLatin1Char('0'))) + 16;
+  int width = view_->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(widest), QLatin1Char('0'))) + 16;
+  // The cells as the style draws them, where its margins are wider.
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    width = std::max(width, static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(column) + 4);
+  }
   view_->horizontalHeader()->setDefaultSectionSize(width);
   for (int column = 0; column < model_->columnCount(); ++column) view_->setColumnWidth(column, width);
+  // Every column in sight when the screen has room, so no number is cut at the edge.
+  const int needed = view_->verticalHeader()->sizeHint().width() + model_->columnCount() * width +
+                     2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+  const QScreen* shown = screen();
+  const int room = shown != nullptr ? shown->availableGeometry().width() * 9 / 10 : needed;
+  view_->setMinimumWidth(std::max(layout_.columns * 80, std::min(needed, room)));
 }
 
 void CNumberToolDialog::waitForWork() {

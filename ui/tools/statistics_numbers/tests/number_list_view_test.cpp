@@ -53,15 +53,16 @@ TEST_F(NumberListViewTest, TenDigitPrimesStayApartWhenSavedAndShown) {
 
   listPrimes(dialog, "999999900", "1000000100");
   const auto& list = dialog.listModel()->list();
-  ASSERT_EQ(list.size(), 7u);
+  ASSERT_EQ(list.size(), 9u);
   prompts.savePaths.push_back((folder / "primes").string());
   dialog.save();
   const std::string saved = financial::testing::readFile(folder / "primes.txt");
-  EXPECT_EQ(saved, " 999999937 1000000007 1000000009 1000000021 1000000033 1000000087 1000000093\r\n");
+  EXPECT_EQ(saved,
+            " 999999929 999999937 1000000007 1000000009 1000000021 1000000033 1000000087 1000000093 1000000097\r\n");
   EXPECT_EQ(words(dialog.listReport(zentivo::financial::kPrintLineEnd)), words(saved));
 
   // Every cell shows its whole number, and the new list starts at its left.
-  for (int column = 0; column < 7; ++column) {
+  for (int column = 0; column < 9; ++column) {
     EXPECT_LE(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column), view->columnWidth(column)) << column;
   }
   EXPECT_EQ(view->horizontalScrollBar()->value(), view->horizontalScrollBar()->minimum());
