@@ -1,5 +1,6 @@
 #pragma once
 // Message texts of the number tools, byte for byte as the dialogs show them.
+#include <string>
 #include <string_view>
 
 namespace zentivo::tools::messages {
@@ -16,10 +17,13 @@ inline constexpr std::string_view kNoZerothFibonacci =
 // Refusals of inputs that would never finish.
 inline constexpr std::string_view kIncreaseAboveZero =
     "The increase must be a whole number above 0. Please correct and try again.";
-inline constexpr std::string_view kTooManyRandomNumbers =
-    "A random list holds at most 1000000 numbers. Please correct and try again.";
 inline constexpr std::string_view kRandomRangeOutside =
     "The numbers must lie between 0 and 32767. Please correct and try again.";
+
+inline std::string tooManyRandomNumbers(int most) {
+  return "A random list between these values holds at most " + std::to_string(most) +
+         " numbers. Please correct and try again.";
+}
 
 inline constexpr std::string_view kPrimeListStatus =
     "It will take time to generate this series of prime numbers. Please be patient. (The program has not crashed.)(I "

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"random-list", "count=2147483647"},
                 1,
                 "",
-                "A random list holds at most 1000000 numbers. Please correct and try again.\n"
+                "A random list between these values holds at most 1000000 numbers. Please correct and try again.\n"
                 "(field count: How many random numbers:)\n"},
         CliCase{"Series",
                 {"arithmetic-series", "first=1", "last=100", "increase=2"},
@@ -241,6 +241,11 @@ TEST(CalcToolsTest, RandomListOfTheMostNumbers) {
   std::ostringstream err;
   EXPECT_EQ(runCalcCommand({"random-list", "count=1000000", "smallest=0", "largest=32767"}, out, err), 0);
   EXPECT_EQ(counter.lines, 1000000u);
+  // Two values of 32768 are kept: at most 65536 numbers, drawn in a few seconds.
+  EXPECT_EQ(runCalcCommand({"random-list", "count=65537", "smallest=0", "largest=1"}, out, err), 1);
+  EXPECT_EQ(err.str(),
+            "A random list between these values holds at most 65536 numbers. Please correct and try again.\n"
+            "(field count: How many random numbers:)\n");
 }
 
 }  // namespace

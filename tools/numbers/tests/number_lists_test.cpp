@@ -111,14 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                  " 332825110087067562321196029789634457848                   1\n"}),
     [](const testing::TestParamInfo<RowsCase>& test) { return std::string(test.param.name); });
 
+struct RandomCountCase {
+  int smallest;
+  int largest;
+  int most;
+};
+
 TEST(RandomList, CountAboveTheMostIsRefusedOnTheCountField) {
-  const auto refusal = checkRandomRange({kMostRandomNumbers + 1, 0, 100});
-  ASSERT_TRUE(refusal.has_value());
-  EXPECT_EQ(refusal->message, messages::kTooManyRandomNumbers);
-  EXPECT_EQ(refusal->field, std::optional<std::size_t>(0));
+  // A narrow range keeps few draws, so it holds fewer numbers.
+  const RandomCountCase cases[] = {{0, 32767, 1000000}, {0, 100, 1000000}, {-50, 50, 1000000},
+                                   {5, 6, 65536},       {0, 1, 65536},       {-9, 0, 32768}};
+  for (const auto& c : cases) {
+    const int most = std::min(c.most, kMostRandomNumbers);
+    EXPECT_EQ(mostRandomNumbers({0, c.smallest, c.largest}), most) << c.smallest << ".." << c.largest;
+    EXPECT_FALSE(checkRandomRange({most, c.smallest, c.largest}).has_value());
+    const auto refusal = checkRandomRange({most + 1, c.smallest, c.largest});
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->message, messages::tooManyRandomNumbers(most));
+    EXPECT_EQ(refusal->field, std::optional<std::size_t>(0));
+  }
   EXPECT_TRUE(std::holds_alternative<financial::Refusal>(randomListOf({2147483647, 0, 100}, 1)));
-  const auto most = randomListOf({kMostRandomNumbers, 0, 32767}, 1);
-  EXPECT_EQ(std::get<NumberList>(most).size(), static_cast<std::size_t>(kMostRandomNumbers));
+  const auto full = randomListOf({kMostRandomNumbers, 0, 32767}, 1);
+  EXPECT_EQ(std::get<NumberList>(full).size(), static_cast<std::size_t>(kMostRandomNumbers));
 }
 
 }  // namespace
