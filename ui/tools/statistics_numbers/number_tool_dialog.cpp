@@ -251,6 +251,12 @@ void CNumberToolDialog::fitColumns() {
   const QScreen* shown = screen();
   const int room = shown != nullptr ? shown->availableGeometry().width() * 9 / 10 : needed;
   view_->setMinimumWidth(std::max(layout_.columns * 80, std::min(needed, room)));
+  if (shown == nullptr || !isVisible()) return;
+  // Grown to the right, the dialog moves back onto the screen.
+  layout()->activate();
+  const QRect available = shown->availableGeometry();
+  const int overhang = frameGeometry().right() - available.right();
+  if (overhang > 0) move(std::max(available.left(), x() - overhang), y());
 }
 
 void CNumberToolDialog::waitForWork() {
