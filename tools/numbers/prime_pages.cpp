@@ -30,6 +30,9 @@ PrimePages PrimePages::sieve(std::uint64_t first, std::uint64_t last, std::uint6
       },
       progress);
   pages.stopped_ = !whole && !pages.capped_;
+  if (pages.count_ > 0) {
+    pages.sievingPrimes_ = std::make_shared<const std::vector<std::uint64_t>>(sievingPrimesFor(pages.last_));
+  }
   return pages;
 }
 
@@ -48,7 +51,11 @@ std::uint64_t PrimePages::at(std::uint64_t index) const {
                 kept.begin() + static_cast<std::ptrdiff_t>(k) + 1);
     return kept.front().primes.at(offset);
   }
-  ReadPage read{page, primesBetween(pageStarts_[page], pageLast(page)).primes};
+  ReadPage read{page, {}};
+  forEachPrimeBetween(pageStarts_[page], pageLast(page), *sievingPrimes_, [&read](std::span<const std::uint64_t> block) {
+    read.primes.insert(read.primes.end(), block.begin(), block.end());
+    return true;
+  });
   if (kept.size() == kPagesKept) kept.pop_back();
   kept.insert(kept.begin(), std::move(read));
   return kept.front().primes.at(offset);
@@ -56,7 +63,7 @@ std::uint64_t PrimePages::at(std::uint64_t index) const {
 
 bool PrimePages::forEach(const PrimeBlockSink& take) const {
   if (count_ == 0) return true;
-  return forEachPrimeBetween(first_, last_, take);
+  return forEachPrimeBetween(first_, last_, *sievingPrimes_, take);
 }
 
 }  // namespace zentivo::tools

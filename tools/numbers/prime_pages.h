@@ -36,6 +36,8 @@ class PrimePages {
   bool stopped_ = false;
   bool capped_ = false;
   std::vector<std::uint64_t> pageStarts_;  // the first prime of each page
+  // Sieved once for every page (up to 22 MB near the limit), shared by copies.
+  std::shared_ptr<const std::vector<std::uint64_t>> sievingPrimes_;
 
   struct ReadPage {
     std::size_t page;

@@ -127,7 +127,7 @@ struct BucketChunk {
 class WheelSieve {
  public:
   // `primes` ascending, each at least kFirstSievingPrime; they must outlive the sieve.
-  WheelSieve(std::uint64_t firstByte, const std::vector<std::uint64_t>& primes)
+  WheelSieve(std::uint64_t firstByte, std::span<const std::uint64_t> primes)
       : firstByte_(firstByte), primes_(primes), waiting_(primes.size()), segment_(kSegmentBytes) {
     buildPattern();
     const std::uint64_t largest = primes.empty() ? 0 : primes.back();
@@ -347,7 +347,7 @@ std::size_t expectedCount(std::uint64_t first, std::uint64_t last) {
 // Hands the primes of [first, last] above 5 to `take` block by block (the
 // vector is reused after); false when stopped by the report or by `take`.
 template <typename Take>
-bool sieveBlocks(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
+bool sieveBlocks(std::uint64_t first, std::uint64_t last, std::span<const std::uint64_t> sievingPrimes,
                  const ProgressReport& progress, Take take) {
   const std::uint64_t firstByte = first / 30;
   const std::uint64_t lastByte = last / 30;
@@ -389,8 +389,16 @@ bool sieveInto(std::uint64_t first, std::uint64_t last, const std::vector<std::u
 
 }  // namespace
 
+std::vector<std::uint64_t> sievingPrimesFor(std::uint64_t last) { return sievingPrimesUpTo(squareRootFloor(last)); }
+
 bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const PrimeBlockSink& take,
                          const ProgressReport& progress) {
+  if (last < 2 || first > last) return true;
+  return forEachPrimeBetween(first, last, sievingPrimesFor(last), take, progress);
+}
+
+bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
+                         const PrimeBlockSink& take, const ProgressReport& progress) {
   if (last < 2 || first > last) return true;
   std::vector<std::uint64_t> small;
   for (const std::uint64_t prime : {2, 3, 5}) {
@@ -399,7 +407,11 @@ bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const PrimeBlo
   if (!small.empty() && !take(small)) return false;
   first = std::max<std::uint64_t>(first, 7);
   if (first > last) return true;
-  if (!sieveBlocks(first, last, sievingPrimesUpTo(squareRootFloor(last)), progress,
+  // Only the primes up to the square root of this range's last number strike.
+  const auto needed = std::upper_bound(sievingPrimes.begin(), sievingPrimes.end(), squareRootFloor(last));
+  const std::span<const std::uint64_t> striking(sievingPrimes.data(),
+                                                static_cast<std::size_t>(needed - sievingPrimes.begin()));
+  if (!sieveBlocks(first, last, striking, progress,
                    [&take](std::vector<std::uint64_t>& block) { return block.empty() || take(block); })) {
     return false;
   }

@@ -29,6 +29,12 @@ using PrimeBlockSink = std::function<bool(std::span<const std::uint64_t>)>;
 bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const PrimeBlockSink& take,
                          const ProgressReport& progress = {});
 
+// The primes a list up to `last` is sieved with, for sieving its parts again.
+std::vector<std::uint64_t> sievingPrimesFor(std::uint64_t last);
+// As above, with sievingPrimesFor(a number at least `last`).
+bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
+                         const PrimeBlockSink& take, const ProgressReport& progress = {});
+
 // The primes p with first <= p <= last, in order.
 PrimeList primesBetween(std::uint64_t first, std::uint64_t last, const ProgressReport& progress = {});
 
