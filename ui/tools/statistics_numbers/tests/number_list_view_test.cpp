@@ -97,5 +97,21 @@ TEST_F(NumberListViewTest, SavesALongListAsItIsSieved) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(NumberListViewTest, PrintsALongListPageByPage) {
+  const auto folder = financial::testing::scratchFolder("printed-primes");
+  CNumberToolDialog dialog(primeNumbersLayout(), prompts);
+  listPrimes(dialog, "1", "100000");
+  prompts.printToPdf = (folder / "primes.pdf").string();
+  dialog.print();
+  EXPECT_TRUE(prompts.messages.empty());
+  // 9592 primes: 960 rows, 50 a page.
+  const std::string pdf = financial::testing::readFile(folder / "primes.pdf");
+  std::size_t pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  EXPECT_EQ(pages, 20u);
+}
+
 }  // namespace
 }  // namespace zentivo::ui::tools
