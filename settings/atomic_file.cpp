@@ -61,7 +61,7 @@ void syncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-std::optional<Failure> replace(const std::filesystem::path& named, std::string_view bytes) {
+std::optional<Failure> replace(const std::filesystem::path& named, const ContentWriter& produce) {
   int linkError = 0;
   const auto target = linkTarget(named, &linkError);
   if (!target) return failure("Cannot write", named, linkError);
@@ -81,7 +81,13 @@ std::optional<Failure> replace(const std::filesystem::path& named, std::string_v
   const int fd = openTemporary(path, temporary);
   if (fd < 0) return failure("Cannot create a file beside", path, errno);
   std::optional<Failure> failed;
-  if (!writeAll(fd, bytes)) failed = failure("Cannot write", path, errno);
+  int writeError = 0;
+  const bool produced = produce([fd, &writeError](std::string_view bytes) {
+    if (writeAll(fd, bytes)) return true;
+    writeError = errno;
+    return false;
+  });
+  if (!produced) failed = failure("Cannot write", path, writeError != 0 ? writeError : EIO);
   else if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) failed = failure("Cannot write", path, errno);
   else if (::fsync(fd) != 0) failed = failure("Cannot write", path, errno);
   if (::close(fd) != 0 && !failed) failed = failure("Cannot write", path, errno);
@@ -115,7 +121,13 @@ std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& pat
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
                          int* errorNumber) {
-  const auto failed = replace(path, bytes);
+  return writeFileAtomicallyFrom(
+      path, [bytes](const std::function<bool(std::string_view)>& write) { return write(bytes); }, error, errorNumber);
+}
+
+bool writeFileAtomicallyFrom(const std::filesystem::path& path, const ContentWriter& produce, std::string* error,
+                             int* errorNumber) {
+  const auto failed = replace(path, produce);
   if (!failed) return true;
   if (error) *error = failed->what;
   if (errorNumber) *errorNumber = failed->errorNumber;

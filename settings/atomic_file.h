@@ -3,6 +3,7 @@
 // flushed to disk, and the temporary file is renamed over the target. A failed write
 // (full disk, file-size limit, missing rights) leaves the old file exactly as it was.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,13 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // counts from its own folder), or `path` itself when it is no link. Nothing, with
 // *errorNumber set (ELOOP for a chain that does not end), when a link cannot be followed.
 std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& path, int* errorNumber = nullptr);
+
+// Hands each piece of the new content to `write` (false once a write failed);
+// the content need not be held whole. `produce` returns false to give up.
+using ContentWriter = std::function<bool(const std::function<bool(std::string_view)>& write)>;
+
+// As writeFileAtomically, with the bytes as `produce` writes them.
+bool writeFileAtomicallyFrom(const std::filesystem::path& path, const ContentWriter& produce,
+                             std::string* error = nullptr, int* errorNumber = nullptr);
 
 }  // namespace zentivo::settings

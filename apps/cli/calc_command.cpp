@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -15,7 +16,11 @@
 #include "apps/cli/program_options.h"
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
+#include "financial/messages.h"
+#include "financial/report_files.h"
 #include "financial/report_text.h"
+#include "settings/atomic_file.h"
+#include "tools/numbers/number_tool_calculators.h"
 
 namespace zentivo::cli {
 namespace {
@@ -110,6 +115,56 @@ std::optional<std::string> listFromFile(const std::string& text, std::istream& i
   return content.str();
 }
 
+// The prime and random lists go out as they are made, to the output and to a
+// text file at once, so that no list is ever held whole.
+int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::CalculationInputs& inputs,
+                    const std::optional<std::string>& savePath, std::ostream& out, std::ostream& err) {
+  std::optional<fin::Refusal> refusal;
+  const auto writeTo = [&](const std::function<bool(std::string_view)>& save) {
+    std::string saved;
+    refusal = tools::writeListAsMade(calculator.id, inputs, fin::kPrintLineEnd, [&](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      if (!save) return static_cast<bool>(out);
+      // The file has the saved report's line ends.
+      saved.clear();
+      for (const char c : piece) {
+        if (c == '\n') saved += fin::kSaveLineEnd;
+        else saved += c;
+      }
+      return save(saved) && static_cast<bool>(out);
+    });
+    return !refusal;
+  };
+  std::string error;
+  bool written = true;
+  if (!savePath) {
+    writeTo(nullptr);
+  } else {
+    const std::string path = fin::reportSavePath(*savePath, fin::ReportFormat::Text);
+    if (const auto unusable = fin::unusableReportPath(path)) {
+      writeTo(nullptr);
+      written = false;
+      error = *unusable;
+    } else {
+      written = settings::writeFileAtomicallyFrom(path, writeTo, &error);
+    }
+  }
+  out.flush();
+  if (refusal) {
+    err << refusal->message << "\n";
+    if (refusal->field && *refusal->field < calculator.fields.size()) {
+      const auto& field = calculator.fields[*refusal->field];
+      err << "(field " << field.id << ": " << field.label << ")\n";
+    }
+    return 1;
+  }
+  if (!written) {
+    err << "zentivo calc: " << fin::messages::kCouldNotCreateFile << " (" << error << ")\n";
+    return 1;
+  }
+  return 0;
+}
+
 int runCalculation(const fin::CalculatorDescription& calculator, const Request& request, std::istream& in,
                    std::ostream& out, std::ostream& err, const fin::PdfWriter& pdfWriter) {
   auto texts = fin::initialFieldTexts(calculator, today());
@@ -150,6 +205,10 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
     return usageError(err, "saving as PDF needs the window build of zentivo");
   }
 
+  if (tools::writesListAsMade(calculator.id) &&
+      (!request.savePath || fin::formatForPath(*request.savePath) == fin::ReportFormat::Text)) {
+    return writeListAsMade(calculator, fin::readInputs(calculator, texts, choices), request.savePath, out, err);
+  }
   const fin::Outcome outcome = fin::calculate(calculator, texts, choices);
   if (const auto* refusal = std::get_if<fin::Refusal>(&outcome)) {
     err << refusal->message << "\n";

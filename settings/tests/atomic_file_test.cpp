@@ -12,11 +12,13 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
 
 using zentivo::settings::writeFileAtomically;
+using zentivo::settings::writeFileAtomicallyFrom;
 namespace fs = std::filesystem;
 
 std::string readAll(const fs::path& path) {
@@ -68,6 +70,31 @@ TEST_F(AtomicFile, AFileSizeLimitLeavesTheOldFileWhole) {
   EXPECT_NE(error.find(path.string()), std::string::npos) << error;
   EXPECT_EQ(readAll(path), old);
   EXPECT_EQ(entriesIn(home()), 1u) << "the cut temporary file is removed";
+}
+
+TEST_F(AtomicFile, StreamedPiecesStopAtTheFirstFailedWriteAndKeepTheOldFile) {
+  const fs::path path = home() / "list.txt";
+  int pieces = 0;
+  const auto tenPieces = [&pieces](const std::function<bool(std::string_view)>& write) {
+    for (pieces = 0; pieces < 10; ++pieces) {
+      if (!write(std::string(1000, static_cast<char>('0' + pieces)))) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(writeFileAtomicallyFrom(path, tenPieces));
+  EXPECT_EQ(readAll(path).size(), 10000u);
+  EXPECT_EQ(readAll(path).substr(9000, 3), "999");
+  const std::string old = readAll(path);
+  std::string error;
+  int errorNumber = 0;
+  {
+    FileSizeLimit limit(2500);
+    EXPECT_FALSE(writeFileAtomicallyFrom(path, tenPieces, &error, &errorNumber));
+  }
+  EXPECT_EQ(pieces, 2) << "no piece is written after the first that failed";
+  EXPECT_EQ(errorNumber, EFBIG);
+  EXPECT_EQ(readAll(path), old);
+  EXPECT_EQ(entriesIn(home()), 1u);
 }
 
 TEST_F(AtomicFile, SettingsSavedUnderASizeLimitKeepTheOldFile) {

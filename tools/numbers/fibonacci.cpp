@@ -1,7 +1,6 @@
 #include "tools/numbers/fibonacci.h"
 
 #include "tools/numbers/number_messages.h"
-#include "tools/numbers/number_text.h"
 
 namespace zentivo::tools {
 
@@ -16,11 +15,37 @@ std::int64_t fibonacciNumber(int n) {
   return current;
 }
 
+namespace {
+
+__extension__ using Unsigned128 = unsigned __int128;
+
+std::string digitsOf(Unsigned128 value) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
+}  // namespace
+
+std::string fibonacciDigits(int n) {
+  Unsigned128 before = 1;  // the number before the first, so that the second is 0 + 1
+  Unsigned128 current = 0;
+  for (int k = 2; k <= n; ++k) {
+    const Unsigned128 next = before + current;
+    before = current;
+    current = next;
+  }
+  return digitsOf(current);
+}
+
 std::variant<std::string, financial::Refusal> fibonacciText(int n) {
-  if (n > kLastFibonacciPosition) return financial::Refusal{std::string(messages::kTooLargeCorrect)};
+  if (n > kLastFibonacciPosition) return financial::Refusal{std::string(messages::kFibonacciBeyondExact)};
   if (n == 0) return financial::Refusal{std::string(messages::kNoZerothFibonacci)};
-  if (n < 0) return wholeText(-1);
-  return wholeText(static_cast<double>(fibonacciNumber(n)));
+  if (n < 0) return std::string("-1");
+  return fibonacciDigits(n);
 }
 
 std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second) {
@@ -37,7 +62,7 @@ std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(in
 std::vector<std::string> fibonacciCells(const std::vector<std::int64_t>& sequence) {
   std::vector<std::string> cells;
   for (std::size_t k = 0; k < sequence.size(); ++k) {
-    cells.push_back(k < 2 ? std::to_string(sequence[k]) : wholeText(static_cast<double>(sequence[k])));
+    cells.push_back(std::to_string(sequence[k]));
   }
   return cells;
 }

@@ -10,21 +10,26 @@
 
 namespace zentivo::tools {
 
-inline constexpr int kLastFibonacciPosition = 93;
+// The last position whose number fits 128 bits, so is shown exactly (0 is the first).
+inline constexpr int kLastFibonacciPosition = 187;
 // The bound of the sequence and of the series sums: the largest 64-bit value divided by ten.
 inline constexpr std::int64_t kSumBound = 922337203685477580;
 
 // The n-th number (the first is 0), as 64-bit whole number; n from 1 to 93.
 std::int64_t fibonacciNumber(int n);
 
-// The shown text ("%.f" of the value as a double; -1 for a negative n) or the refusal.
+// The n-th number in decimal digits, exact; n from 1 to kLastFibonacciPosition.
+std::string fibonacciDigits(int n);
+
+// The shown text (the exact number; -1 for a negative n) or the refusal, which
+// names the last position shown exactly.
 std::variant<std::string, financial::Refusal> fibonacciText(int n);
 
 // first, second, then each next sum, ending with the first value beyond the
 // bound (above it, or, for sequences that fall, below its negative).
 std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second);
 
-// The list cells: the two starting values with "%d", the sums with "%.f".
+// The list cells, every one exact.
 std::vector<std::string> fibonacciCells(const std::vector<std::int64_t>& sequence);
 
 }  // namespace zentivo::tools

@@ -1,5 +1,7 @@
 #include "tools/numbers/number_text.h"
 
+#include <algorithm>
+
 #include "financial/printf_format.h"
 
 namespace zentivo::tools {
@@ -16,14 +18,52 @@ std::string strippedFixed(double value) {
 
 std::string wholeText(double value) { return formatText("%.f", {value}); }
 
+namespace {
+
+constexpr std::size_t kPieceBytes = 1 << 16;
+
+}  // namespace
+
+RowsReportWriter::RowsReportWriter(std::size_t columns, int cellWidth, std::string_view lineEnd, TextSink sink)
+    : columns_(columns == 0 ? 1 : columns),
+      cellWidth_(cellWidth < 0 ? 0 : static_cast<std::size_t>(cellWidth)),
+      lineEnd_(lineEnd),
+      sink_(std::move(sink)) {}
+
+bool RowsReportWriter::add(std::string_view cell) {
+  if (failed_) return false;
+  const std::size_t width = std::max(cellWidth_, cell.size() + 1);
+  pending_.append(width - cell.size(), ' ');
+  pending_ += cell;
+  if (++inRow_ == columns_) {
+    pending_ += lineEnd_;
+    inRow_ = 0;
+  }
+  return pending_.size() < kPieceBytes || flush();
+}
+
+bool RowsReportWriter::finish() {
+  if (failed_) return false;
+  if (inRow_ != 0) pending_ += lineEnd_;
+  inRow_ = 0;
+  return flush();
+}
+
+bool RowsReportWriter::flush() {
+  if (!pending_.empty() && !sink_(pending_)) failed_ = true;
+  pending_.clear();
+  return !failed_;
+}
+
 std::string rowsReport(const std::vector<std::string>& cells, std::size_t columns, int cellWidth,
                        std::string_view lineEnd) {
   std::string text;
-  const std::string cellFormat = "%" + std::to_string(cellWidth) + "s";
-  for (std::size_t k = 0; k < cells.size(); ++k) {
-    text += formatText(cellFormat, {cells[k]});
-    if ((k + 1) % columns == 0 || k + 1 == cells.size()) text += lineEnd;
-  }
+  RowsReportWriter writer(columns, cellWidth, lineEnd, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  for (const auto& cell : cells) writer.add(cell);
+  writer.finish();
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/numbers/number_lists.h"
 #include "tools/numbers/number_text.h"
 #include "tools/numbers/prime_check.h"
+#include "tools/numbers/prime_sieve.h"
 
 namespace zentivo::tools {
 namespace {
@@ -140,6 +141,60 @@ std::vector<CalculatorDescription> numberToolCalculators() {
             countField("increase", "Increase:", "1")},
            "The sum of this series is equal to:", seriesSum),
   };
+}
+
+namespace {
+
+// Gathers lines into pieces of about 64 KiB for the sink.
+class LineWriter {
+ public:
+  LineWriter(std::string_view lineEnd, const TextSink& sink) : lineEnd_(lineEnd), sink_(sink) {}
+
+  bool add(std::uint64_t number) {
+    pending_ += std::to_string(number);
+    pending_ += lineEnd_;
+    return pending_.size() < (1u << 16) || flush();
+  }
+  bool flush() {
+    const bool taken = pending_.empty() || sink_(pending_);
+    pending_.clear();
+    return taken;
+  }
+
+ private:
+  std::string_view lineEnd_;
+  const TextSink& sink_;
+  std::string pending_;
+};
+
+}  // namespace
+
+bool writesListAsMade(std::string_view calculatorId) {
+  return calculatorId == "prime-list" || calculatorId == "random-list";
+}
+
+std::optional<Refusal> writeListAsMade(std::string_view calculatorId, const CalculationInputs& in,
+                                       std::string_view lineEnd, const TextSink& sink) {
+  LineWriter writer(lineEnd, sink);
+  if (calculatorId == "prime-list") {
+    const auto range = primeRange(in.number(0), in.number(1));
+    if (const auto* refusal = std::get_if<Refusal>(&range)) return *refusal;
+    const auto [first, last] = std::get<PrimeRange>(range);
+    forEachPrimeBetween(first, last, [&writer](std::span<const std::uint64_t> block) {
+      for (const auto prime : block) {
+        if (!writer.add(prime)) return false;
+      }
+      return true;
+    });
+  } else {
+    const auto outcome = randomListOf({in.count(0), in.count(1), in.count(2)}, timeSeed());
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) return *refusal;
+    for (const auto number : std::get<NumberList>(outcome).numbers) {
+      if (!writer.add(number)) break;
+    }
+  }
+  writer.flush();
+  return std::nullopt;
 }
 
 }  // namespace zentivo::tools

@@ -127,7 +127,7 @@ struct BucketChunk {
 class WheelSieve {
  public:
   // `primes` ascending, each at least kFirstSievingPrime; they must outlive the sieve.
-  WheelSieve(std::uint64_t firstByte, const std::vector<std::uint64_t>& primes)
+  WheelSieve(std::uint64_t firstByte, std::span<const std::uint64_t> primes)
       : firstByte_(firstByte), primes_(primes), waiting_(primes.size()), segment_(kSegmentBytes) {
     buildPattern();
     const std::uint64_t largest = primes.empty() ? 0 : primes.back();
@@ -344,6 +344,26 @@ std::size_t expectedCount(std::uint64_t first, std::uint64_t last) {
   return static_cast<std::size_t>(std::min({upToLast, overRange, kMostReserved}) + 64);
 }
 
+// Hands the primes of [first, last] above 5 to `take` block by block (the
+// vector is reused after); false when stopped by the report or by `take`.
+template <typename Take>
+bool sieveBlocks(std::uint64_t first, std::uint64_t last, std::span<const std::uint64_t> sievingPrimes,
+                 const ProgressReport& progress, Take take) {
+  const std::uint64_t firstByte = first / 30;
+  const std::uint64_t lastByte = last / 30;
+  const std::uint64_t totalBytes = lastByte - firstByte + 1;
+  WheelSieve sieve(firstByte, sievingPrimes);
+  std::vector<std::uint64_t> block;
+  for (std::uint64_t done = 0; done < totalBytes; done += kBlockBytes) {
+    if (!keepGoing(progress, static_cast<double>(done) / static_cast<double>(totalBytes))) return false;
+    if (done % kSegmentBytes == 0) sieve.sieveNext(std::min(kSegmentBytes, totalBytes - done));
+    block.clear();
+    sieve.collect(done % kSegmentBytes, first, last, block);
+    if (!take(block)) return false;
+  }
+  return true;
+}
+
 bool sieveInto(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
                const ProgressReport& progress, std::vector<std::uint64_t>& primes);
 
@@ -361,34 +381,55 @@ std::vector<std::uint64_t> sievingPrimesUpTo(std::uint64_t limit) {
 // Appends the primes of [first, last] above 5; false when stopped.
 bool sieveInto(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
                const ProgressReport& progress, std::vector<std::uint64_t>& primes) {
-  const std::uint64_t firstByte = first / 30;
-  const std::uint64_t lastByte = last / 30;
-  const std::uint64_t totalBytes = lastByte - firstByte + 1;
-  WheelSieve sieve(firstByte, sievingPrimes);
-  for (std::uint64_t done = 0; done < totalBytes; done += kBlockBytes) {
-    if (!keepGoing(progress, static_cast<double>(done) / static_cast<double>(totalBytes))) return false;
-    if (done % kSegmentBytes == 0) sieve.sieveNext(std::min(kSegmentBytes, totalBytes - done));
-    sieve.collect(done % kSegmentBytes, first, last, primes);
-  }
-  return true;
+  return sieveBlocks(first, last, sievingPrimes, progress, [&primes](std::vector<std::uint64_t>& block) {
+    primes.insert(primes.end(), block.begin(), block.end());
+    return true;
+  });
 }
 
 }  // namespace
+
+std::vector<std::uint64_t> sievingPrimesFor(std::uint64_t last) { return sievingPrimesUpTo(squareRootFloor(last)); }
+
+bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const PrimeBlockSink& take,
+                         const ProgressReport& progress) {
+  if (last < 2 || first > last) return true;
+  return forEachPrimeBetween(first, last, sievingPrimesFor(last), take, progress);
+}
+
+bool forEachPrimeBetween(std::uint64_t first, std::uint64_t last, const std::vector<std::uint64_t>& sievingPrimes,
+                         const PrimeBlockSink& take, const ProgressReport& progress) {
+  if (last < 2 || first > last) return true;
+  std::vector<std::uint64_t> small;
+  for (const std::uint64_t prime : {2, 3, 5}) {
+    if (first <= prime && prime <= last) small.push_back(prime);
+  }
+  if (!small.empty() && !take(small)) return false;
+  first = std::max<std::uint64_t>(first, 7);
+  if (first > last) return true;
+  // Only the primes up to the square root of this range's last number strike.
+  const auto needed = std::upper_bound(sievingPrimes.begin(), sievingPrimes.end(), squareRootFloor(last));
+  const std::span<const std::uint64_t> striking(sievingPrimes.data(),
+                                                static_cast<std::size_t>(needed - sievingPrimes.begin()));
+  if (!sieveBlocks(first, last, striking, progress,
+                   [&take](std::vector<std::uint64_t>& block) { return block.empty() || take(block); })) {
+    return false;
+  }
+  keepGoing(progress, 1.0);
+  return true;
+}
 
 PrimeList primesBetween(std::uint64_t first, std::uint64_t last, const ProgressReport& progress) {
   PrimeList list;
   if (last < 2 || first > last) return list;
   list.primes.reserve(expectedCount(first, last));
-  for (const std::uint64_t prime : {2, 3, 5}) {
-    if (first <= prime && prime <= last) list.primes.push_back(prime);
-  }
-  first = std::max<std::uint64_t>(first, 7);
-  if (first > last) return list;
-  if (!sieveInto(first, last, sievingPrimesUpTo(squareRootFloor(last)), progress, list.primes)) {
-    list.stopped = true;
-    return list;
-  }
-  keepGoing(progress, 1.0);
+  list.stopped = !forEachPrimeBetween(
+      first, last,
+      [&list](std::span<const std::uint64_t> block) {
+        list.primes.insert(list.primes.end(), block.begin(), block.end());
+        return true;
+      },
+      progress);
   return list;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/numbers/random_numbers.h"
 
+#include <algorithm>
+
 #include "tools/numbers/number_messages.h"
 #include "tools/numbers/number_text.h"
 
@@ -18,12 +20,23 @@ std::optional<financial::Refusal> checkRandomRange(const RandomRange& range) {
   if (range.largest <= range.smallest) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
   // No value the generator gives could ever be kept.
   if (range.largest < 0) return financial::Refusal{std::string(messages::kRandomRangeOutside)};
+  if (const int most = mostRandomNumbers(range); range.count > most) {
+    return financial::Refusal{messages::tooManyRandomNumbers(most), 0};
+  }
   return std::nullopt;
+}
+
+int mostRandomNumbers(const RandomRange& range) {
+  const std::uint64_t kept = static_cast<std::uint64_t>(std::min(range.largest, RuntimeRandom::kMax)) -
+                             static_cast<std::uint64_t>(std::max(range.smallest, 0)) + 1;
+  const std::uint64_t byDraws = kMostExpectedDraws * kept / (RuntimeRandom::kMax + 1);
+  return static_cast<int>(std::min<std::uint64_t>(kMostRandomNumbers, byDraws));
 }
 
 RandomList randomList(const RandomRange& range, RuntimeRandom& random, const ProgressReport& progress) {
   RandomList list;
-  if (checkRandomRange(range) || range.count <= 0) return list;
+  // The count's own bound is the button's refusal; here only a range that gives nothing stops.
+  if (checkRandomRange({0, range.smallest, range.largest}) || range.count <= 0) return list;
   list.values.reserve(static_cast<std::size_t>(range.count));
   // A report every 4096 draws keeps a narrow range stoppable.
   for (std::uint64_t draws = 0; list.values.size() < static_cast<std::size_t>(range.count); ++draws) {

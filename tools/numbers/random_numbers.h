@@ -18,13 +18,23 @@ std::string randomDecimalText(RuntimeRandom& random);
 // r mod 10.
 std::string randomDigitText(RuntimeRandom& random);
 
+// The most numbers a random list holds: the list is held whole.
+inline constexpr int kMostRandomNumbers = 1000000;
+// The most draws a list may be expected to take (a few seconds): a narrow range
+// keeps few of the generator's values, so it holds fewer numbers.
+inline constexpr std::uint64_t kMostExpectedDraws = std::uint64_t{1} << 30;
+
 struct RandomRange {
   int count = 0;
   int smallest = 0;
   int largest = 0;
 };
-// The refusals of the list button, in the dialog's order; none when the range can be drawn from.
+// The refusals of the list button, in the dialog's order, then a count above
+// mostRandomNumbers; none when the range can be drawn from.
 std::optional<financial::Refusal> checkRandomRange(const RandomRange& range);
+
+// The most numbers a list between smallest and largest holds (a range within 0..32767).
+int mostRandomNumbers(const RandomRange& range);
 
 struct RandomList {
   std::vector<int> values;

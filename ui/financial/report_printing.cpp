@@ -82,7 +82,46 @@ bool writeReportPdf(const std::filesystem::path& path, const std::string& report
   return drawReportPages(writer, reportText);
 }
 
+ReportPagePainter::ReportPagePainter(QPagedPaintDevice& device)
+    : device_(device), painter_(std::make_unique<QPainter>()) {
+  if (painter_->begin(&device_)) painter_->setFont(reportFont(device_));
+}
+
+ReportPagePainter::~ReportPagePainter() {
+  if (painter_->isActive()) painter_->end();
+}
+
+bool ReportPagePainter::begun() const { return painter_->isActive(); }
+
+void ReportPagePainter::add(std::string_view text) {
+  pending_ += text;
+  // Pages before the last one can no longer change.
+  auto pages = domain::paginateReport(pending_);
+  if (pages.size() < 2) return;
+  for (std::size_t n = 0; n + 1 < pages.size(); ++n) drawPage(pages[n]);
+  pending_ = std::move(pages.back());
+}
+
+bool ReportPagePainter::finish() {
+  if (!begun()) return false;
+  for (const auto& page : domain::paginateReport(pending_)) drawPage(page);
+  pending_.clear();
+  return painter_->end();
+}
+
+void ReportPagePainter::drawPage(const std::string& pageText) {
+  if (!begun()) return;
+  if (pagesDrawn_ > 0) device_.newPage();
+  ++pagesDrawn_;
+  const std::string page = domain::pageWithHeading(pagesDrawn_, pageText);
+  painter_->drawText(textRectangle(device_), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(page));
+}
+
 void printReportText(QWidget* parent, UserPrompts& prompts, const std::string& reportText) {
+  printReportWith(parent, prompts, [&reportText](QPagedPaintDevice& device) { return drawReportPages(device, reportText); });
+}
+
+void printReportWith(QWidget* parent, UserPrompts& prompts, const std::function<bool(QPagedPaintDevice&)>& draw) {
   QPrinter printer(QPrinter::HighResolution);
   if (!prompts.setUpPrinter(parent, printer)) return;
   // With no printer at all Qt falls back to PDF output; only a chosen file counts.
@@ -92,7 +131,7 @@ void printReportText(QWidget* parent, UserPrompts& prompts, const std::string& r
                                                   static_cast<qsizetype>(domain::messages::kNoPrinter.size())));
     return;
   }
-  if (!drawReportPages(printer, reportText)) {
+  if (!draw(printer)) {
     prompts.showMessage(parent, QStringLiteral("The report could not be printed."));
   }
 }

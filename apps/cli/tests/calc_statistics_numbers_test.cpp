@@ -1,9 +1,15 @@
 // zentivo calc on the statistics calculators and the number tools.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "apps/cli/tests/calc_runner.h"
+#include "tools/numbers/tests/peak_memory.h"
 
 namespace zentivo::cli {
 namespace {
@@ -104,13 +110,34 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"FibonacciNumber",
                 {"fibonacci-number", "position=93"},
                 0,
-                "The Fibonacci number is: 7540113804746346496\n",
+                "The Fibonacci number is: 7540113804746346429\n",
                 ""},
         CliCase{"FibonacciRefused",
-                {"fibonacci-number", "position=94"},
+                {"fibonacci-number", "position=188"},
                 1,
                 "",
-                "This number is too large. Can you correct and try again please.\n"},
+                "This number is too large. Can you correct and try again please. (Positions 1 to 187 are shown "
+                "exactly.)\n"},
+        CliCase{"FibonacciBeyond64Bits",
+                {"fibonacci-number", "position=187"},
+                0,
+                "The Fibonacci number is: 332825110087067562321196029789634457848\n",
+                ""},
+        CliCase{"PrimeListAroundTenDigits",
+                {"prime-list", "first=999999900", "last=1000000100"},
+                0,
+                "999999929\n999999937\n1000000007\n1000000009\n1000000021\n1000000033\n1000000087\n1000000093\n"
+                "1000000097\n",
+                ""},
+        CliCase{"PrimeListRefused", {"prime-list", "first=10", "last=10"}, 1, "",
+                "The final number, of course, must be larger than the starting number. Please correct and try "
+                "again.\n"},
+        CliCase{"RandomListCountAboveTheMost",
+                {"random-list", "count=2147483647"},
+                1,
+                "",
+                "A random list between these values holds at most 1000000 numbers. Please correct and try again.\n"
+                "(field count: How many random numbers:)\n"},
         CliCase{"Series",
                 {"arithmetic-series", "first=1", "last=100", "increase=2"},
                 0,
@@ -130,7 +157,7 @@ TEST(CalcToolsTest, FibonacciListOneNumberPerLine) {
   const auto result = calc({"fibonacci-list", "first=0", "second=1"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.substr(0, 17), "0\n1\n1\n2\n3\n5\n8\n13\n");
-  EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), "1100087778366101888\n");
+  EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1), "1100087778366101931\n");
 }
 
 TEST(CalcToolsTest, RandomListBetweenFiveAndSix) {
@@ -144,6 +171,81 @@ TEST(CalcToolsTest, RandomListBetweenFiveAndSix) {
     ++count;
   }
   EXPECT_EQ(count, 30);
+}
+
+// Counts the lines written and keeps the last one, holding nothing else.
+class LineCounter : public std::streambuf {
+ public:
+  std::uint64_t lines = 0;
+  std::string last;
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    for (std::streamsize k = 0; k < count; ++k) take(text[k]);
+    last = previous_;
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return c;
+    take(static_cast<char>(c));
+    last = previous_;
+    return c;
+  }
+
+ private:
+  void take(char c) {
+    if (c == '\n') {
+      ++lines;
+      std::swap(previous_, current_);
+      current_.clear();
+    } else {
+      current_ += c;
+    }
+  }
+
+  std::string current_;
+  std::string previous_;
+};
+
+TEST(CalcToolsTest, PrimeListStreamsInLittleMemory) {
+  namespace memory = zentivo::tools::test_support;
+  LineCounter counter;
+  std::ostream out(&counter);
+  std::ostringstream err;
+  memory::resetPeakMemory();
+  const std::uint64_t before = memory::peakMemoryBytes();
+  EXPECT_EQ(runCalcCommand({"prime-list", "first=1", "last=3e8"}, out, err), 0) << err.str();
+  EXPECT_LT(memory::peakMemoryBytes() - before, 64 * memory::kMegabyte);
+  EXPECT_EQ(counter.lines, 16252325u);
+  EXPECT_EQ(counter.last, "299999977");
+}
+
+TEST(CalcToolsTest, PrimeListSavedAsTextAsItIsPrinted) {
+  const auto folder = std::filesystem::temp_directory_path() / ("zentivo-prime-list-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto result = calc({"prime-list", "first=999999900", "last=1000000020", "--save", (folder / "p").string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "999999929\n999999937\n1000000007\n1000000009\n");
+  std::ifstream file(folder / "p.txt", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved, "999999929\r\n999999937\r\n1000000007\r\n1000000009\r\n");
+  const auto refused = calc({"prime-list", "first=9", "last=20", "--save", (folder / "none" / "p.txt").string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Couldn't create the file!"), std::string::npos) << refused.err;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(CalcToolsTest, RandomListOfTheMostNumbers) {
+  LineCounter counter;
+  std::ostream out(&counter);
+  std::ostringstream err;
+  EXPECT_EQ(runCalcCommand({"random-list", "count=1000000", "smallest=0", "largest=32767"}, out, err), 0);
+  EXPECT_EQ(counter.lines, 1000000u);
+  // Two values of 32768 are kept: at most 65536 numbers, drawn in a few seconds.
+  EXPECT_EQ(runCalcCommand({"random-list", "count=65537", "smallest=0", "largest=1"}, out, err), 1);
+  EXPECT_EQ(err.str(),
+            "A random list between these values holds at most 65536 numbers. Please correct and try again.\n"
+            "(field count: How many random numbers:)\n");
 }
 
 }  // namespace

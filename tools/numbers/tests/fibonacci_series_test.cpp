@@ -25,8 +25,13 @@ TEST(Fibonacci, NumbersAndRefusals) {
       {2, "1"},
       {3, "1"},
       {10, "34"},
-      {93, "7540113804746346496"},
-      {94, "refused: " + std::string(messages::kTooLargeCorrect)},
+      {79, "8944394323791464"},
+      {80, "14472334024676221"},
+      {93, "7540113804746346429"},
+      {94, "12200160415121876738"},
+      {100, "218922995834555169026"},
+      {187, "332825110087067562321196029789634457848"},
+      {188, "refused: " + std::string(messages::kFibonacciBeyondExact)},
       {0, "refused: " + std::string(messages::kNoZerothFibonacci)},
       {-5, "-1"},
   };
@@ -43,6 +48,10 @@ TEST(Fibonacci, SequenceEndsWithTheFirstValueBeyondTheBound) {
   EXPECT_EQ(cells[0], "0");
   EXPECT_EQ(cells[1], "1");
   EXPECT_EQ(cells[9], "34");
+  // Every cell exact, as the numbers beyond 2^53 are too.
+  EXPECT_EQ(cells[79], "14472334024676221");
+  EXPECT_EQ(cells.back(), "1100087778366101931");
+  EXPECT_EQ(cells.back(), std::to_string(sequence.back()));
 }
 
 TEST(Fibonacci, SequenceRefusalsAndFallingSequences) {

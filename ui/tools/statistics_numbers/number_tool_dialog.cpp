@@ -1,6 +1,7 @@
 #include "ui/tools/statistics_numbers/number_tool_dialog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -11,7 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPagedPaintDevice>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QThread>
@@ -19,7 +23,10 @@
 #include <QVBoxLayout>
 
 #include "financial/calculator_inputs.h"
+#include "financial/messages.h"
+#include "financial/report_files.h"
 #include "financial/report_text.h"
+#include "settings/atomic_file.h"
 #include "tools/numbers/number_text.h"
 #include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
@@ -208,10 +215,17 @@ void CNumberToolDialog::finishList() {
     return;
   }
   auto& list = std::get<zentivo::tools::NumberList>(outcome);
-  status_->setText(list.stopped ? fromView(kStoppedStatus) : QString());
+  if (list.capped) {
+    status_->setText(QString::fromStdString(zentivo::tools::cappedListText(zentivo::tools::kMostListedPrimes)));
+  } else {
+    status_->setText(list.stopped ? fromView(kStoppedStatus) : QString());
+  }
   if (model_ != nullptr) {
     model_->setList(std::move(list));
     fitColumns();
+    // A new list starts at its first number.
+    view_->scrollToTop();
+    view_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->minimum());
   }
 }
 
@@ -224,9 +238,25 @@ void CNumberToolDialog::fitColumns() {
   for (std::size_t k = 0; k < size; k = (k < 100 || k + 1 >= size) ? k + 1 : size - 1) {
     widest = std::max(widest, list.cell(k).size());
   }
-  const int width = view_->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(widest), QLatin1Char('0'))) + 16;
+  int width = view_->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(widest), QLatin1Char('0'))) + 16;
+  // The cells as the style draws them, where its margins are wider.
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    width = std::max(width, static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(column) + 4);
+  }
   view_->horizontalHeader()->setDefaultSectionSize(width);
   for (int column = 0; column < model_->columnCount(); ++column) view_->setColumnWidth(column, width);
+  // Every column in sight when the screen has room, so no number is cut at the edge.
+  const int needed = view_->verticalHeader()->sizeHint().width() + model_->columnCount() * width +
+                     2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+  const QScreen* shown = screen();
+  const int room = shown != nullptr ? shown->availableGeometry().width() * 9 / 10 : needed;
+  view_->setMinimumWidth(std::max(layout_.columns * 80, std::min(needed, room)));
+  if (shown == nullptr || !isVisible()) return;
+  // Grown to the right, the dialog moves back onto the screen.
+  layout()->activate();
+  const QRect available = shown->availableGeometry();
+  const int overhang = frameGeometry().right() - available.right();
+  if (overhang > 0) move(std::max(available.left(), x() - overhang), y());
 }
 
 void CNumberToolDialog::waitForWork() {
@@ -255,21 +285,49 @@ QString CNumberToolDialog::answerText(std::size_t task) const {
 
 QString CNumberToolDialog::statusText() const { return status_->text(); }
 
-std::string CNumberToolDialog::listReport(std::string_view lineEnd) const {
-  if (model_ == nullptr) return {};
-  return zentivo::tools::rowsReport(zentivo::tools::listCells(model_->list()), static_cast<std::size_t>(layout_.columns),
-                                    layout_.reportCellWidth, lineEnd);
+bool CNumberToolDialog::writeListReport(std::string_view lineEnd, const zentivo::tools::TextSink& sink) const {
+  if (model_ == nullptr) return true;
+  return zentivo::tools::writeListRows(model_->list(), static_cast<std::size_t>(layout_.columns),
+                                       layout_.reportCellWidth, lineEnd, sink);
 }
 
-void CNumberToolDialog::print() { financial::printReportText(this, prompts_, listReport(domain::kPrintLineEnd)); }
+std::string CNumberToolDialog::listReport(std::string_view lineEnd) const {
+  std::string text;
+  writeListReport(lineEnd, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
+}
 
+// The pages are drawn as the rows are made: a long list is never held whole.
+void CNumberToolDialog::print() {
+  financial::printReportWith(this, prompts_, [this](QPagedPaintDevice& device) {
+    financial::ReportPagePainter painter(device);
+    if (!painter.begun()) return false;
+    writeListReport(domain::kPrintLineEnd, [&painter](std::string_view piece) {
+      painter.add(piece);
+      return true;
+    });
+    return painter.finish();
+  });
+}
+
+// The rows go to the file as they are made (a text file, as the report's Save).
 void CNumberToolDialog::save() {
-  domain::ReportContent content;
-  content.printText = listReport(domain::kPrintLineEnd);
-  content.saveText = listReport(domain::kSaveLineEnd);
-  content.htmlText = content.printText;
-  content.title = layout_.caption;
-  financial::saveReportWithDialog(this, prompts_, domain::ReportFormat::Text, content);
+  const auto format = domain::ReportFormat::Text;
+  const auto chosen = prompts_.chooseSavePath(this, financial::qtFileFilter(domain::reportSaveFilter(format)), QString());
+  if (!chosen || chosen->isEmpty()) return;
+  const std::string path = domain::reportSavePath(chosen->toStdString(), format);
+  if (std::filesystem::exists(path)) {
+    const QString question = QString::fromStdString(domain::replaceQuestion(path));
+    if (!prompts_.confirmReplace(this, question, financial::ReplaceButtons::YesNo)) return;
+  }
+  const bool saved = !domain::unusableReportPath(path) &&
+                     settings::writeFileAtomicallyFrom(path, [this](const std::function<bool(std::string_view)>& write) {
+                       return writeListReport(domain::kSaveLineEnd, write);
+                     });
+  if (!saved) prompts_.showMessage(this, fromView(domain::messages::kCouldNotCreateFile));
 }
 
 }  // namespace zentivo::ui::tools

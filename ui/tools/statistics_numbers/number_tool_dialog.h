@@ -79,6 +79,8 @@ class CNumberToolDialog : public QDialog {
   QString statusText() const;
   // Report text of the list: rows of cells, each row followed by the line end.
   std::string listReport(std::string_view lineEnd) const;
+  // The same text handed to `sink` piece by piece; false when the sink refused a piece.
+  bool writeListReport(std::string_view lineEnd, const zentivo::tools::TextSink& sink) const;
 
   void reject() override;
 

@@ -103,7 +103,7 @@ TEST_F(NumberToolDialogTest, FibonacciListSavesRowsOfFour) {
   CNumberToolDialog dialog(fibonacciNumbersLayout(), prompts);
   type(&dialog, "fibonacci-number-position", "93");
   press(&dialog, "fibonacci-number");
-  EXPECT_EQ(dialog.answerText(0), "7540113804746346496");
+  EXPECT_EQ(dialog.answerText(0), "7540113804746346429");
   press(&dialog, "fibonacci-list");
   dialog.waitForWork();
   prompts.savePaths.push_back((folder / "series").string());

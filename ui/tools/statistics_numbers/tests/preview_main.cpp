@@ -1,6 +1,6 @@
 // Shows a statistics calculator or number tool on the current display, filled in
 // and computed, for looking at it as a user would:
-// `statistics_numbers_preview averages|correlation|chi-squared|primes|primes-long|random-numbers|fibonacci|arithmetic-series`.
+// `statistics_numbers_preview averages|correlation|chi-squared|primes|primes-ten-digits|primes-long|random-numbers|fibonacci|arithmetic-series`.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +78,11 @@ int main(int argc, char** argv) {
                                    : what == "arithmetic-series" ? tools::arithmeticSeriesLayout()
                                                                  : tools::primeNumbersLayout();
   tools::CNumberToolDialog dialog(std::move(layout), prompts);
-  if (what == "primes" || what == "primes-long") {
+  if (what == "primes-ten-digits") {
+    type(dialog, "prime-list-first", "999999000");
+    type(dialog, "prime-list-last", "1000001000");
+    press(dialog, "prime-list");
+  } else if (what == "primes" || what == "primes-long") {
     type(dialog, "prime-check-number", "2139999812645543");
     press(dialog, "prime-check");
     type(dialog, "prime-list-first", what == "primes" ? "1000000000000" : "1");
