@@ -1,8 +1,10 @@
 #include "tools/unit_conversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "financial/printf_format.h"
+#include "financial/report_text.h"
 #include "financial/rounding.h"
 #include "core/number_format.h"
 
@@ -43,7 +45,11 @@ std::optional<UnitBoxes> convertUnits(const UnitRow& row, UnitBox from, double v
 
 std::string factorText(const std::optional<UnitFactor>& factor) {
   if (!factor) return "-";
-  return core::trimFloating(core::formatFixed(factor->factor, 12)) + " " + factor->unit;
+  // Ten significant digits, however small the factor (0.0000000001 m).
+  constexpr int kSignificant = 10;
+  const int leading = factor->factor > 0.0 ? static_cast<int>(std::floor(std::log10(factor->factor))) + 1 : 1;
+  const int decimals = std::clamp(kSignificant - leading, 0, 20);
+  return core::trimFloating(core::formatFixed(factor->factor, decimals)) + " " + factor->unit;
 }
 
 std::string unitBoxLabel(const UnitTable& table, const UnitRow& row, UnitBox box) {
@@ -69,7 +75,8 @@ std::string unitReport(const UnitTable& table, const UnitRow& row, const UnitBox
       {UnitBox::Unit, boxes.unit}, {UnitBox::Metric, boxes.metric}, {UnitBox::Imperial, boxes.imperial}};
   for (const auto& [box, value] : lines) {
     const std::string& format = box == UnitBox::Unit ? table.unitReportFormat : table.otherReportFormat;
-    text += unitBoxLabel(table, row, box) + financial::formatText(format, {value}) + " " + unitBoxUnit(row, box);
+    text += financial::labelled(unitBoxLabel(table, row, box), financial::formatText(format, {value})) + " " +
+            unitBoxUnit(row, box);
     text += lineEnd;
   }
   return text;
