@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "financial/printf_format.h"
 #include "financial/report_text.h"
@@ -75,7 +76,11 @@ std::string unitReport(const UnitTable& table, const UnitRow& row, const UnitBox
       {UnitBox::Unit, boxes.unit}, {UnitBox::Metric, boxes.metric}, {UnitBox::Imperial, boxes.imperial}};
   for (const auto& [box, value] : lines) {
     const std::string& format = box == UnitBox::Unit ? table.unitReportFormat : table.otherReportFormat;
-    text += financial::labelled(unitBoxLabel(table, row, box), financial::formatText(format, {value})) + " " +
+    // Rounded as the calculators round before printf shows the decimals ("%30.5f").
+    const auto point = format.find('.');
+    const int decimals = point == std::string::npos ? 6 : std::atoi(format.c_str() + point + 1);
+    text += financial::labelled(unitBoxLabel(table, row, box),
+                                    financial::formatText(format, {financial::RoundToDecimals(value, decimals)})) + " " +
             unitBoxUnit(row, box);
     text += lineEnd;
   }
