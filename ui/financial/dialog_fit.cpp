@@ -1,6 +1,7 @@
 #include "ui/financial/dialog_fit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -34,7 +35,15 @@ int titleWidth(const QWidget* window, const QString& title) {
 
 void fitWidthToTitle(QWidget* window) {
   const int wanted = std::min(titleWidth(window, window->windowTitle()), availableArea(window).width() - kFrameSides);
-  if (window->minimumWidth() < wanted) window->setMinimumWidth(wanted);
+  // A strut in the layout, not the window's own minimum: a set minimum would stop
+  // the layout from widening the window for its contents.
+  auto* column = qobject_cast<QBoxLayout*>(window->layout());
+  if (column != nullptr && (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+    const auto margins = column->contentsMargins();
+    column->addStrut(wanted - margins.left() - margins.right());
+  } else if (window->minimumWidth() < wanted) {
+    window->setMinimumWidth(wanted);
+  }
 }
 
 int widestFieldWidth(const QWidget* field) { return availableArea(field).width() / 2; }

@@ -168,6 +168,12 @@ TEST_F(ToolPagesTest, ChiSquaredVerdictKeepsTheDialogOnTheScreen) {
     EXPECT_LE(dialog.frameGeometry().width(), area.width());
     EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "+" << dialog.frameGeometry().width();
     EXPECT_TRUE(area.contains(child<QPushButton>(&dialog, "done")->mapToGlobal(QPoint(0, 0))));
+    // The verdict's field and the buttons lie inside the dialog, not cut by its edge.
+    for (const char* name : {"result-verdict", "done", "ok"}) {
+      auto* widget = child<QWidget>(&dialog, name);
+      EXPECT_LE(widget->geometry().right(), dialog.width()) << name;
+    }
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
   }
   financial::CCalculatorDialog reopened(zentivo::tools::chiSquaredCalculator(), history, prompts);
   reopened.show();
