@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "financial/messages.h"
 #include "financial/printf_format.h"
@@ -64,6 +65,43 @@ CalculationInputs readInputs(const CalculatorDescription& calculator, const std:
   return inputs;
 }
 
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "nan", "-nan", "inf" as printf writes them, not the letters inside a word.
+bool hasNotANumberWord(std::string_view text) {
+  for (const std::string_view word : {"nan", "inf"}) {
+    for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      const bool before = at == 0 || !isLetter(text[at - 1]);
+      const bool after = at + word.size() >= text.size() || !isLetter(text[at + word.size()]);
+      if (before && after) return true;
+    }
+  }
+  return false;
+}
+
+bool showsNotANumber(const Calculation& calculation) {
+  for (const double result : calculation.results) {
+    if (!std::isfinite(result)) return true;
+  }
+  const auto anyText = [](const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return hasNotANumberWord(text); });
+  };
+  if (anyText(calculation.shown) || anyText(calculation.scheduleLines)) return true;
+  for (const auto& [field, text] : calculation.filledFields) {
+    if (hasNotANumberWord(text)) return true;
+  }
+  if (calculation.worksheet) {
+    for (const auto& row : calculation.worksheet->rows) {
+      if (anyText(row)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Outcome calculate(const CalculatorDescription& calculator, const std::vector<std::string>& fieldTexts,
                   const std::vector<int>& choices, const std::vector<double>& keptList) {
   if (calculator.checkTexts != nullptr) {
@@ -83,6 +121,8 @@ Outcome calculate(const CalculatorDescription& calculator, const std::vector<std
     for (std::size_t r = calculation->shown.size(); r < calculator.results.size() && r < calculation->results.size(); ++r) {
       calculation->shown.push_back(formatText(calculator.results[r].displayFormat, {calculation->results[r]}));
     }
+    // A result that is not a number comes from values that make no sense.
+    if (showsNotANumber(*calculation)) return Refusal{std::string(messages::kValuesMakeNoSense)};
   }
   return outcome;
 }

@@ -16,12 +16,18 @@ std::string cents(double value) { return formatText("%.2f", {value}); }
 
 }  // namespace
 
+// The rows are a 10-character date and four amounts ending at columns 28, 54,
+// 80 and 106: the headings, the opening balance and the totals end there too.
+constexpr const char* kHeadings = "%-10s%18s%26s%26s%26s";
+constexpr const char* kOpening = "%s%96.2f";
+constexpr const char* kTotals = "Total%23.2f%26.2f%26.2f";
+
 LoanScheduleLayout paymentScheduleLayout() {
-  return {"%s%20s%30s%30s%30s", "%s%114.2f", "Total%26.2f%26.2f%26.2f", "%s%24.2f", "%s%24.2f", "%s%4.2f"};
+  return {kHeadings, kOpening, kTotals, "%s%24.2f", "%s%24.2f", "%s%4.2f"};
 }
 
-LoanScheduleLayout amountScheduleLayout(const std::string& headingFormat) {
-  return {headingFormat, "%s%110.2f", "Total%26.2f%26.2f%26.2f ", "%s%30.2f", "%s%22.2f", "%s%.2f"};
+LoanScheduleLayout amountScheduleLayout() {
+  return {kHeadings, kOpening, std::string(kTotals) + " ", "%s%30.2f", "%s%22.2f", "%s%.2f"};
 }
 
 LoanSchedule buildLoanSchedule(const LoanScheduleInput& input, const LoanScheduleLayout& layout,

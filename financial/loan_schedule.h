@@ -9,7 +9,7 @@
 
 namespace zentivo::financial {
 
-// The column widths differ between the three loan calculators.
+// The summary lines differ between the three loan calculators.
 struct LoanScheduleLayout {
   std::string headingFormat;        // period word, "Payment", "Interest", "Principal", "Balance"
   std::string openingFormat;        // start date, amount
@@ -22,7 +22,7 @@ struct LoanScheduleLayout {
 // The schedule dialog of the loan-payment calculator.
 LoanScheduleLayout paymentScheduleLayout();
 // The lists of the loan-amount and number-of-payments calculators.
-LoanScheduleLayout amountScheduleLayout(const std::string& headingFormat);
+LoanScheduleLayout amountScheduleLayout();
 
 struct LoanScheduleInput {
   double amount = 0;

@@ -4,6 +4,32 @@
 #include "financial/text_number.h"
 
 namespace zentivo::financial {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string oneLineLabel(std::string_view label) {
+  std::string line;
+  for (std::size_t k = 0; k < label.size(); ++k) {
+    if (label[k] != '\r' && label[k] != '\n') {
+      line += label[k];
+      continue;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    while (k + 1 < label.size() && isBlank(label[k + 1])) ++k;
+    if (!line.empty()) line += ' ';
+  }
+  return line;
+}
+
+std::string labelled(std::string_view label, std::string_view rest) {
+  std::string line = oneLineLabel(label);
+  if (!line.empty() && !rest.empty() && !isBlank(line.back()) && !isBlank(rest.front())) line += ' ';
+  line += rest;
+  return line;
+}
 
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
   std::string text;
@@ -27,6 +53,14 @@ std::string choiceReportLine(const ChoiceGroup& group, std::size_t option) {
   return chosen.radioCaption;
 }
 
+// A report format whose first conversion takes the label ("%s%f%4s") formats the
+// rest alone, so the label's lines join and a space always parts it from the value.
+std::string labelledReportLine(const std::string& format, const std::string& label, double value,
+                               std::string_view lineEnd) {
+  if (format.rfind("%s", 0) != 0) return formatText(format, {label, value, lineEnd});
+  return labelled(label, formatText(format, {std::string(), value, lineEnd}));
+}
+
 }  // namespace
 
 std::vector<std::string> resultLines(const CalculatorDescription& calculator, const Calculation& calculation) {
@@ -40,6 +74,7 @@ std::vector<std::string> resultLines(const CalculatorDescription& calculator, co
       text = filled;
     }
     if (text.empty()) continue;  // a result the calculation left empty (an unchecked box)
+    label = oneLineLabel(label);
     while (!label.empty() && label.back() == ' ') label.pop_back();
     lines.push_back(label.empty() ? text : label + " " + text);
   }
@@ -56,10 +91,10 @@ std::string defaultReportText(const CalculatorDescription& calculator, const Rep
     if (!field.reportFormat.empty()) {
       const double value = field.kind == FieldKind::Amount || field.kind == FieldKind::Rate ? readAmount(fieldText)
                                                                                              : readCount(fieldText);
-      text += formatText(field.reportFormat, {field.label, value, lineEnd});
+      text += labelledReportLine(field.reportFormat, field.label, value, lineEnd);
       continue;
     }
-    text += field.label + field.reportSeparator + fieldText;
+    text += labelled(oneLineLabel(field.label) + field.reportSeparator, fieldText);
     text += lineEnd;
   }
   const auto& choices = source.record.inputs.choices;
@@ -73,7 +108,7 @@ std::string defaultReportText(const CalculatorDescription& calculator, const Rep
   const auto& results = source.record.calculation.results;
   for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
     const auto& result = calculator.results[r];
-    text += formatText(result.reportFormat, {result.label, results[r], lineEnd});
+    text += labelledReportLine(result.reportFormat, result.label, results[r], lineEnd);
   }
   return text;
 }

@@ -25,6 +25,12 @@ std::string scheduleReportText(const CalculatorDescription& calculator, const Re
 // that field's label).
 std::vector<std::string> resultLines(const CalculatorDescription& calculator, const Calculation& calculation);
 
+// A label as one line of text: a label that breaks over lines in its dialog
+// ("Residual value at \nend of productive life:") has its lines joined by a space.
+std::string oneLineLabel(std::string_view label);
+// A label and what follows it on a report line, with at least one space between.
+std::string labelled(std::string_view label, std::string_view rest);
+
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // The text Print hands to the printer and the text Save writes.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "financial/printf_format.h"
+#include "financial/rounding.h"
 
 namespace zentivo::tools {
 namespace {
@@ -53,7 +54,8 @@ std::variant<CurrencyConversion, std::string> convertCurrency(const std::vector<
   if (list.empty()) return std::string(kEmptyListMessage);
   if (!selected || *selected >= list.size()) return std::string(kNoCurrencyMessage);
   const Currency& currency = list[*selected];
-  const double result = amount * currency.rate;
+  // Rounded as every calculator rounds, not by printf on the binary value.
+  const double result = financial::RoundToDecimals(amount * currency.rate, 2);
   return CurrencyConversion{result, financial::formatText("%.2f", {result}), currency.name, rateText(currency.rate)};
 }
 

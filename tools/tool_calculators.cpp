@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "financial/printf_format.h"
+#include "financial/report_text.h"
+#include "financial/rounding.h"
 #include "tools/pay_and_money.h"
 #include "tools/shapes.h"
 #include "tools/temperature.h"
@@ -46,7 +48,7 @@ fin::Calculation shownCalculation(std::vector<double> results, std::vector<std::
 
 // A line of the report: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const std::string& label, const std::string& text, std::string_view lineEnd) {
-  return label + fin::formatText("%30s", {text}) + std::string(lineEnd);
+  return fin::labelled(label, fin::formatText("%30s", {text})) + std::string(lineEnd);
 }
 
 std::string fieldText(const fin::ReportSource& source, std::size_t field) {
@@ -236,7 +238,7 @@ std::string shapeReport(const fin::CalculatorDescription& calculator, const fin:
   }
   const auto& results = source.record.calculation.results;
   for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
-    text += calculator.results[r].label + fin::formatText("%30.4f", {results[r]}) + std::string(lineEnd);
+    text += fin::labelled(calculator.results[r].label, fin::formatText("%30.4f", {results[r]})) + std::string(lineEnd);
   }
   return text;
 }
@@ -266,7 +268,8 @@ void addShapes(std::vector<fin::CalculatorDescription>& all, std::index_sequence
 fin::Outcome hourlyWageInputs(const fin::CalculationInputs& inputs) {
   const double wage = hourlyWage(inputs.number(0), inputs.count(1), static_cast<PayFrequency>(inputs.choice(0)));
   if (!std::isfinite(wage)) return fin::Refusal{"Enter the hours worked per week."};
-  return shownCalculation({wage}, {fin::formatText("%.2f", {wage})});
+  const double rounded = fin::RoundToDecimals(wage, 2);
+  return shownCalculation({rounded}, {fin::formatText("%.2f", {rounded})});
 }
 
 fin::CalculatorDescription hourlyWageCalculator() {
@@ -286,7 +289,7 @@ fin::CalculatorDescription hourlyWageCalculator() {
 }
 
 fin::Outcome moneyCounterInputs(const fin::CalculationInputs& inputs) {
-  const double total = moneyTotal(inputs.values);
+  const double total = fin::RoundToDecimals(moneyTotal(inputs.values), 2);
   return shownCalculation({total}, {fin::formatText("%.2f", {total})});
 }
 

@@ -1,8 +1,11 @@
 #include "tools/unit_conversion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "financial/printf_format.h"
+#include "financial/report_text.h"
 #include "financial/rounding.h"
 #include "core/number_format.h"
 
@@ -43,7 +46,11 @@ std::optional<UnitBoxes> convertUnits(const UnitRow& row, UnitBox from, double v
 
 std::string factorText(const std::optional<UnitFactor>& factor) {
   if (!factor) return "-";
-  return core::trimFloating(core::formatFixed(factor->factor, 12)) + " " + factor->unit;
+  // Ten significant digits, however small the factor (0.0000000001 m).
+  constexpr int kSignificant = 10;
+  const int leading = factor->factor > 0.0 ? static_cast<int>(std::floor(std::log10(factor->factor))) + 1 : 1;
+  const int decimals = std::clamp(kSignificant - leading, 0, 20);
+  return core::trimFloating(core::formatFixed(factor->factor, decimals)) + " " + factor->unit;
 }
 
 std::string unitBoxLabel(const UnitTable& table, const UnitRow& row, UnitBox box) {
@@ -69,7 +76,12 @@ std::string unitReport(const UnitTable& table, const UnitRow& row, const UnitBox
       {UnitBox::Unit, boxes.unit}, {UnitBox::Metric, boxes.metric}, {UnitBox::Imperial, boxes.imperial}};
   for (const auto& [box, value] : lines) {
     const std::string& format = box == UnitBox::Unit ? table.unitReportFormat : table.otherReportFormat;
-    text += unitBoxLabel(table, row, box) + financial::formatText(format, {value}) + " " + unitBoxUnit(row, box);
+    // Rounded as the calculators round before printf shows the decimals ("%30.5f").
+    const auto point = format.find('.');
+    const int decimals = point == std::string::npos ? 6 : std::atoi(format.c_str() + point + 1);
+    text += financial::labelled(unitBoxLabel(table, row, box),
+                                    financial::formatText(format, {financial::RoundToDecimals(value, decimals)})) + " " +
+            unitBoxUnit(row, box);
     text += lineEnd;
   }
   return text;

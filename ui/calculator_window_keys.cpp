@@ -164,14 +164,16 @@ void CCalculatorWindow::openCalculatorFunctions() {
       calculatorSession_, calculatorPrompts_,
       [this](QTabWidget* pages) { tools::addToolPages(pages, calculatorSession_, *this, calculatorPrompts_); }, this);
   runModal(sheet);
-  // Ctrl+J brings back the calculator used last, or this sheet when none was opened.
-  const std::string lastCalculator = calculatorSession_.lastCalculatorId;
-  if (lastCalculator.empty()) {
+  // Ctrl+J brings back the dialog used last, whatever its page, or this sheet
+  // when none was opened.
+  if (!calculatorSession_.reopenLast) {
     rememberLastScreen([this] { openCalculatorFunctions(); });
   } else {
-    rememberLastScreen([this, lastCalculator] {
+    rememberLastScreen([this] {
+      if (!calculatorSession_.reopenLast) return;
+      const auto reopen = calculatorSession_.reopenLast;
       ++modalDepth_;
-      financial::runCalculator(this, calculatorSession_, calculatorPrompts_, lastCalculator);
+      reopen(this, calculatorPrompts_);
       --modalDepth_;
     });
   }

@@ -43,19 +43,22 @@ std::string joinedOptions(const fin::ChoiceGroup& group) {
   std::string text;
   for (const auto& option : group.options) {
     if (!text.empty()) text += '|';
-    text += option.listText;
+    text += fin::oneLineLabel(option.listText);
   }
   return text;
 }
 
 int listCalculators(std::ostream& out) {
-  for (const auto& calculator : calcCalculators()) out << calculator.id << '\t' << calculator.caption << '\n';
+  // One record per line: a text that breaks over lines in its dialog is joined.
+  for (const auto& calculator : calcCalculators()) {
+    out << calculator.id << '\t' << fin::oneLineLabel(calculator.caption) << '\n';
+  }
   return 0;
 }
 
 int describeCalculator(const fin::CalculatorDescription& calculator, std::ostream& out) {
   for (const auto& field : calculator.fields) {
-    out << (field.kind == fin::FieldKind::List ? "list\t" : "field\t") << field.id << '\t' << field.label << '\n';
+    out << (field.kind == fin::FieldKind::List ? "list\t" : "field\t") << field.id << '\t' << fin::oneLineLabel(field.label) << '\n';
   }
   for (const auto& group : calculator.choiceGroups) {
     out << "choice\t" << group.id << '\t' << joinedOptions(group) << '\n';

@@ -11,7 +11,7 @@ namespace zentivo::financial {
 inline constexpr const char* kFutureValueLine = "The future value of this investment is       ";
 inline constexpr const char* kInterestLine = "Amount of Interest";
 inline constexpr const char* kInvestmentTimeLine = "Total Investment time is    ";
-inline constexpr const char* kGrowthHeading = "%s%56s%48s";
+inline constexpr const char* kGrowthHeading = "%-10s%45s%45s";  // over the date and two amounts
 
 // The lines after the rows: the future value, the interest, then the
 // calculator's own last line.

@@ -27,7 +27,7 @@ Outcome compute(const CalculationInputs& in) {
   Calculation calculation;
   calculation.results = {amount};
   const LoanScheduleInput schedule{amount, months * rate / 12.0, payments, payment, in.date(kStart), months, "period"};
-  LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout("%s%26s%28s%26s%24s"), kSheet);
+  LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout(), kSheet);
   calculation.scheduleLines = std::move(built.lines);
   calculation.worksheet = std::move(built.worksheet);
   return calculation;

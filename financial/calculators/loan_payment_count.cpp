@@ -50,7 +50,7 @@ Outcome compute(const CalculationInputs& in) {
   Calculation calculation;
   calculation.results = {static_cast<double>(*payments)};
   const LoanScheduleInput schedule{amount, months * rate / 12.0, *payments, payment, in.date(kStart), months, "period"};
-  LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout("%s%26s%26s%26s%26s"), kSheet);
+  LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout(), kSheet);
   calculation.scheduleLines = std::move(built.lines);
   calculation.scheduleLines.push_back(formatText("%s %16d", {kCountLine, *payments}));
   calculation.worksheet = std::move(built.worksheet);

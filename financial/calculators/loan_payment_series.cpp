@@ -14,17 +14,15 @@ namespace {
 
 enum Field : std::size_t { kRate, kAmount, kYears, kPeriods };
 
-const char* lineFormat(long long period) {
-  if (period < 10) return "%d%32.2f%30.2f%30.2f%30.2f";
-  if (period < 100) return "%d%28.2f%30.2f%30.2f%30.2f";
-  return "%d%26.2f%30.2f%30.2f%30.2f";
-}
+// The period, then four amounts ending under their headings (columns 33, 63, 93, 123).
+constexpr const char* kHeadings = "%-6s%27s%30s%30s%30s";
+constexpr const char* kRow = "%-6d%27.2f%30.2f%30.2f%30.2f";
 
 // Interest rounded to cents each period; the last period pays what is left.
 std::vector<std::string> scheduleOf(double amount, double i, long long periods, double payment) {
   std::vector<std::string> lines;
-  lines.push_back(formatText("%s%20s%30s%30s%30s", {"Period", "Payment", "Interest", "Principal", "Balance"}));
-  lines.push_back(formatText("0%134.2f", {amount}));
+  lines.push_back(formatText(kHeadings, {"Period", "Payment", "Interest", "Principal", "Balance"}));
+  lines.push_back(formatText("%-6d%117.2f", {0, amount}));
   double balance = RoundToDecimals(amount, 2);
   double totalPaid = 0;
   double totalInterest = 0;
@@ -39,7 +37,7 @@ std::vector<std::string> scheduleOf(double amount, double i, long long periods, 
     balance = k == periods ? 0.0 : balance - principal;
     totalPaid += paid;
     totalInterest += interest;
-    lines.push_back(formatText(lineFormat(k), {static_cast<double>(k), paid, interest, principal, balance}));
+    lines.push_back(formatText(kRow, {static_cast<double>(k), paid, interest, principal, balance}));
   }
   lines.push_back(formatText("%s%24.2f", {"Total Payments are          ", totalPaid}));
   lines.push_back(formatText("%s%24.2f", {"Total Finance Charge is          ", totalInterest}));

@@ -41,13 +41,13 @@ Outcome compute(const CalculationInputs& in) {
   calculation.filledFields = {{kFirstAge, formatText("%d", {firstAge})},
                               {kLifeExpectancy, formatText("%.1f", {lifeExpectancyAt(firstAge)})}};
   calculation.scheduleLines.push_back(formatText(
-      "%10s%20s%30s%20s", {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}));
+      "%14s%20s%30s%20s", {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}));
   WorksheetTable sheet{kSheet, {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}, {}};
   for (int age = firstAge; age <= kOldest; ++age) {
     const double grown = RoundToDecimals(balance * std::pow(1.0 + increase / 100.0, age - firstAge), 0);
     const double years = lifeExpectancyAt(age);
     const double pension = annualPension(grown, rate, years);
-    calculation.scheduleLines.push_back(formatText("%10d%30.0f%24.1f%32.0f", {age, grown, years, pension}));
+    calculation.scheduleLines.push_back(formatText("%14d%20.0f%30.1f%20.0f", {age, grown, years, pension}));
     sheet.rows.push_back({formatText("%d", {age}), formatText("%.0f", {grown}), formatText("%.1f", {years}),
                           formatText("%.0f", {pension})});
   }

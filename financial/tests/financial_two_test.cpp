@@ -189,9 +189,11 @@ TEST(FinancialTwoTest, CollegeYearListPairsTheYears) {
   const auto run = runCalculator("college-planning", {{"inflation", "5"}, {"cost", "10000"}, {"years", "3"}});
   const auto& lines = run.calculation().scheduleLines;
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1], "base income               10000");
-  EXPECT_EQ(lines[2], "         1                         10500                       2                         11025");
-  EXPECT_EQ(lines[3], "         3                         11576");
+  // Each number ends under the end of its heading.
+  EXPECT_EQ(lines[0], "End of Year #        Future Value            End of Year #        Future Value");
+  EXPECT_EQ(lines[1], "  base income               10000");
+  EXPECT_EQ(lines[2], "            1               10500                        2               11025");
+  EXPECT_EQ(lines[3], "            3               11576");
 }
 
 TEST(FinancialTwoTest, SavingsGoalTableIsTheSaveGoalWorksheet) {
@@ -210,7 +212,8 @@ TEST(FinancialTwoTest, LoanSeriesScheduleEndsWithTheRemainingBalance) {
                                  {{"compounding", "Monthly"}, {"series", "Monthly"}});
   const auto& lines = run.calculation().scheduleLines;
   ASSERT_EQ(lines.size(), 2u + 12u + 3u);
-  EXPECT_EQ(lines[1].size(), 135u);
+  EXPECT_EQ(lines[1].size(), lines[0].size());  // the opening balance ends under "Balance"
+  EXPECT_EQ(lines[2].size(), lines[0].size());
   EXPECT_EQ(lines[13].substr(lines[13].size() - 4), "0.00");
   EXPECT_EQ(lines[14].substr(0, 28), "Total Payments are          ");
 }

@@ -2,11 +2,15 @@
 // field at fault, and a report names every choice that changed its result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "financial/messages.h"
 #include "financial/report_text.h"
 #include "financial/tests/calculator_runner.h"
+#include "tools/tool_calculators.h"
 
 namespace zentivo::financial {
 namespace {
@@ -141,6 +145,159 @@ TEST(ResultLinesTest, LabelAndShownTextOnOneLine) {
                                  {{"present-value", "1000"}, {"future-value", "2000"}, {"rate", "12"}, {"months", "1"}});
   EXPECT_EQ(resultLines(run.calculator, run.calculation()),
             std::vector<std::string>{"To reach this investment goal, the total number of periods is: 70"});
+}
+
+// Every report of the catalogue, computed from sample inputs: a line that starts
+// with a field's or a result's label has a space between it and the value, and
+// a label that breaks over lines in its dialog stands on one line.
+TEST(ReportLinesTest, EveryLabelIsPartedFromItsValueAndKeptOnOneLine) {
+  std::vector<CalculatorDescription> calculators = allCalculators();
+  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
+  int reports = 0;
+  for (const auto& calculator : calculators) {
+    auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+      const auto kind = calculator.fields[f].kind;
+      if (kind != FieldKind::Date && kind != FieldKind::Flag && texts[f].empty()) texts[f] = "10";
+    }
+    const auto choices = initialChoices(calculator);
+    const Outcome outcome = calculate(calculator, texts, choices);
+    if (!std::holds_alternative<Calculation>(outcome)) continue;
+    const HistoryRecord record{readInputs(calculator, texts, choices), std::get<Calculation>(outcome)};
+    const std::string report =
+        printReportText(calculator, ReportSource{record, withFilledFields(texts, record.calculation)});
+    ++reports;
+    std::vector<std::string> labels;
+    for (const auto& field : calculator.fields) labels.push_back(field.label);
+    for (const auto& result : calculator.results) labels.push_back(result.label);
+    for (const auto& label : labels) {
+      std::string line = oneLineLabel(label);
+      while (!line.empty() && line.back() == ' ') line.pop_back();  // its own trailing spaces part it already
+      if (line.empty()) continue;
+      if (label.find('\n') != std::string::npos) {
+        EXPECT_EQ(report.find(label), std::string::npos) << calculator.id << ": " << label;
+      }
+      for (std::size_t at = report.find(line); at != std::string::npos; at = report.find(line, at + 1)) {
+        const bool startsLine = at == 0 || report[at - 1] == '\n';
+        const std::size_t after = at + line.size();
+        if (!startsLine || after >= report.size() || report[after] == '\n') continue;
+        EXPECT_TRUE(report[after] == ' ' || report[after] == '\t')
+            << calculator.id << ": " << report.substr(at, report.find('\n', at) - at);
+      }
+    }
+  }
+  EXPECT_GT(reports, 60);
+}
+
+bool showsNanOrInf(const std::string& text) {
+  for (const char* word : {"nan", "inf"}) {
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+      const bool after = at + 3 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 3]));
+      if (before && after) return true;
+    }
+  }
+  return false;
+}
+
+// No calculator shows "nan" or "inf": zeros and blanks in any field give a
+// result or a refusal (Pension Benefit at a 0 % rate once showed "nan").
+TEST(NotANumberTest, NoCalculatorShowsNanOrInf) {
+  std::vector<CalculatorDescription> calculators = allCalculators();
+  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
+  for (const auto& calculator : calculators) {
+    const auto initial = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    std::vector<std::vector<std::string>> samples;
+    auto zeros = initial;
+    for (std::size_t f = 0; f < zeros.size(); ++f) {
+      if (calculator.fields[f].kind != FieldKind::Date && calculator.fields[f].kind != FieldKind::Flag) zeros[f] = "0";
+    }
+    samples.push_back(zeros);
+    for (std::size_t f = 0; f < initial.size(); ++f) {
+      auto one = initial;
+      for (auto& text : one) {
+        if (text.empty()) text = "10";
+      }
+      if (calculator.fields[f].kind == FieldKind::Date || calculator.fields[f].kind == FieldKind::Flag) continue;
+      one[f] = "0";
+      samples.push_back(one);
+    }
+    for (const auto& texts : samples) {
+      const Outcome outcome = calculate(calculator, texts, initialChoices(calculator));
+      const auto* calculation = std::get_if<Calculation>(&outcome);
+      if (calculation == nullptr) continue;
+      std::string shown;
+      for (const auto& text : calculation->shown) shown += text + "\n";
+      for (const auto& line : calculation->scheduleLines) shown += line + "\n";
+      for (const auto& [field, text] : calculation->filledFields) shown += text + "\n";
+      EXPECT_FALSE(showsNanOrInf(shown)) << calculator.id << ":\n" << shown.substr(0, 600);
+    }
+  }
+}
+
+TEST(NotANumberTest, PensionAtNoInterestIsRefusedWithTheFramesMessage) {
+  const auto run = runCalculator("pension-benefit", {{"first-age", "60"}, {"balance", "100000"}, {"increase", "2"},
+                                                     {"rate", "0"}});
+  ASSERT_TRUE(run.refused());
+  EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense);
+}
+
+// Where each word of a line ends; in a heading, words parted by one space
+// ("Expectation of life in years") are one heading.
+std::vector<std::size_t> rightEdges(const std::string& line, bool heading) {
+  std::vector<std::size_t> edges;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == ' ') continue;
+    const bool last = k + 1 == line.size() || (line[k + 1] == ' ' && (!heading || k + 2 >= line.size() || line[k + 2] == ' '));
+    if (last) edges.push_back(k + 1);
+  }
+  return edges;
+}
+
+// Every schedule of the catalogue: each amount of a dated row (and of the totals
+// line) ends where a heading ends, so the headings stand over their columns.
+TEST(ScheduleHeadingsTest, HeadingsStandOverTheirColumns) {
+  int schedules = 0;
+  for (const auto& calculator : allCalculators()) {
+    auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+      const auto kind = calculator.fields[f].kind;
+      if (kind != FieldKind::Date && kind != FieldKind::Flag && texts[f].empty()) texts[f] = "10";
+    }
+    const Outcome outcome = calculate(calculator, texts, initialChoices(calculator));
+    const auto* calculation = std::get_if<Calculation>(&outcome);
+    if (calculation == nullptr || calculation->scheduleLines.size() < 2) continue;
+    const std::string& heading = calculation->scheduleLines.front();
+    if (heading.empty() || std::isdigit(static_cast<unsigned char>(heading.find_first_not_of(' ') == std::string::npos
+                                                                        ? '0'
+                                                                        : heading[heading.find_first_not_of(' ')])))
+      continue;
+    const auto headingEdges = rightEdges(heading, true);
+    ++schedules;
+    for (std::size_t k = 1; k < calculation->scheduleLines.size(); ++k) {
+      const std::string& row = calculation->scheduleLines[k];
+      const auto first = row.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const bool totals = row.compare(first, 5, "Total") == 0 && row.find_first_not_of(' ', first + 5) != std::string::npos &&
+                          std::isdigit(static_cast<unsigned char>(row[row.find_first_not_of(' ', first + 5)]));
+      if (!std::isdigit(static_cast<unsigned char>(row[first])) && !totals) continue;
+      auto edges = rightEdges(row, false);
+      edges.erase(edges.begin());  // the date or the age stands under the first heading
+      for (const auto edge : edges) {
+        EXPECT_NE(std::find(headingEdges.begin(), headingEdges.end(), edge), headingEdges.end())
+            << calculator.id << ":\n" << heading << "\n" << row;
+      }
+    }
+  }
+  EXPECT_GT(schedules, 3);
+}
+
+TEST(ReportLinesTest, ALabelOfTwoLinesIsJoinedWithASpace) {
+  EXPECT_EQ(oneLineLabel("Residual value at \nend of productive life:"), "Residual value at end of productive life:");
+  EXPECT_EQ(oneLineLabel("Rate\r\n  of return:"), "Rate of return:");
+  EXPECT_EQ(labelled("The effective rate of interest is", "6.144328"), "The effective rate of interest is 6.144328");
+  EXPECT_EQ(labelled("Amount:", "     12.00"), "Amount:     12.00");
+  EXPECT_EQ(labelled("", "12.00"), "12.00");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "financial/messages.h"
 #include "financial/tests/calculator_runner.h"
 
 namespace zentivo::financial {
@@ -66,7 +67,13 @@ TEST(InvestmentCalculatorsTest, PresentValueGrowsBackToTheGoal) {
 TEST(InvestmentCalculatorsTest, EmptyFieldsCountAsZeroWithoutRefusal) {
   for (const char* id : {"investment-future-value", "investment-periods", "investment-rate", "investment-present-value"}) {
     const auto run = runCalculator(id, {{"months", "1"}});
-    EXPECT_FALSE(run.refused()) << id;
+    // From zeros the periods and the rate are not numbers: refused, never shown as "nan".
+    const std::string id_(id);
+    if (id_ == "investment-periods" || id_ == "investment-rate") {
+      EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense) << id;
+    } else {
+      EXPECT_FALSE(run.refused()) << id;
+    }
     // Zero months per period would date every row the same day.
     EXPECT_TRUE(runCalculator(id, {}).refused()) << id;
   }

@@ -18,8 +18,11 @@ TEST(LoanPaymentTest, ClassicLoanPaysFiveHundredAMonthOverOneHundredTwentyLines)
   const auto& lines = calculation.scheduleLines;
   // Heading, opening line, 120 payments, totals, blank, four summary lines.
   ASSERT_EQ(lines.size(), 2u + 120u + 6u);
-  EXPECT_EQ(lines[0], "Month             Payment                      Interest                     Principal"
-                      "                       Balance");
+  // Each heading ends where its column's amounts end.
+  EXPECT_EQ(lines[0], "Month                Payment                  Interest                 Principal"
+                      "                   Balance");
+  EXPECT_EQ(lines[1].size(), lines[0].size());
+  EXPECT_EQ(lines[2].size(), lines[0].size());
   EXPECT_EQ(lines[1].substr(0, 10), "2026/01/31");
   EXPECT_EQ(lines[2].substr(0, 10), "2026/02/28");
   EXPECT_EQ(lines[121].substr(lines[121].size() - 4), "0.00");  // the last payment clears the balance

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "financial/messages.h"
 #include "financial/tests/calculator_runner.h"
 #include "testing/case_name.h"
 
@@ -58,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingVariableTest,
                                            MissingCase{"Term", 3, "0"}),
     [](const ::testing::TestParamInfo<MissingCase>& testCase) { return zentivo::test_names::caseName(std::string(testCase.param.find) + " field " + std::to_string(testCase.param.field)); });
 
-TEST(MissingVariableTest, TermWithAPaymentBelowTheInterestIsNotANumber) {
+// The term is not a number: refused with the frame's message instead of "nan".
+TEST(MissingVariableTest, TermWithAPaymentBelowTheInterestIsRefused) {
   const auto run = runCalculator("missing-variable", {{"payment", "100"}}, {{"find", "Term"}});
-  const auto texts = withFilledFields(run.texts, run.calculation());
-  EXPECT_EQ(texts[2], "nan");
+  ASSERT_TRUE(run.refused());
+  EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense);
 }
 
 TEST(MissingVariableTest, ReportUsesFixedWidths) {

@@ -25,7 +25,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToDecimalsTest,
                                            RoundingCase{-1.9, 0, -1.0},  // negatives truncate
                                            RoundingCase{10.47130689, 4, 10.4713},
                                            RoundingCase{0.125, 2, 0.13}, RoundingCase{7.0, -3, 7.0},
-                                           RoundingCase{41210.7449, 2, 41210.74}),
+                                           RoundingCase{41210.7449, 2, 41210.74},
+                                           // the decimal text decides a half, not the binary value
+                                           RoundingCase{1.005, 2, 1.01}, RoundingCase{271.125, 2, 271.13},
+                                           RoundingCase{250 * 1.0845, 2, 271.13}, RoundingCase{0.285, 2, 0.29},
+                                           RoundingCase{99.995, 2, 100.0}, RoundingCase{-1.005, 2, -1.0},
+                                           RoundingCase{0.0049, 2, 0.0}, RoundingCase{1e20, 2, 1e20}),
     [](const ::testing::TestParamInfo<RoundingCase>& testCase) { return zentivo::test_names::caseName(std::to_string(testCase.param.value) + " to " + std::to_string(testCase.param.decimals) + " decimals", testCase.index); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "financial/calculators/field_helpers.h"
 #include "financial/messages.h"
 #include "financial/printf_format.h"
+#include "financial/report_text.h"
 #include "tools/statistics/sample_entry.h"
 #include "tools/statistics/sample_statistics.h"
 #include "tools/statistics/statistics_messages.h"
@@ -22,9 +23,9 @@ using financial::Refusal;
 // A results-list line: the label and the value in its format, or the
 // "cannot be computed" note in the same width.
 std::string resultLine(const std::string& label, const std::string& format, std::optional<double> value) {
-  if (value) return label + formatText(format, {*value});
+  if (value) return financial::labelled(label, formatText(format, {*value}));
   const std::string width = format.substr(1, format.find('.') - 1);
-  return label + formatText("%" + width + "s", {" " + std::string(messages::kCannotBeComputed)});
+  return financial::labelled(label, formatText("%" + width + "s", {" " + std::string(messages::kCannotBeComputed)}));
 }
 
 std::string shownValue(const std::string& format, std::optional<double> value) {

@@ -43,6 +43,23 @@ TEST(CurrencyList, ConvertsWithTheSelectedRate) {
   EXPECT_EQ(conversion.defaultRate, "1.4310");
 }
 
+// Halves go up as in every other calculator, decided by the decimal text:
+// 250 × 1.0845 is 271.125, which printf alone shows as 271.12.
+TEST(CurrencyList, RoundsHalvesUpAsTheOtherCalculators) {
+  struct Case {
+    double amount;
+    double rate;
+    const char* shown;
+  };
+  for (const auto& [amount, rate, shown] : {Case{250, 1.0845, "271.13"}, Case{1, 1.005, "1.01"},
+                                             Case{2, 0.5625, "1.13"}, Case{100, 1.431, "143.10"},
+                                             Case{3, 0.0015, "0.00"}}) {
+    const auto result = convertCurrency({{"rate", rate}}, 0, amount);
+    ASSERT_TRUE(std::holds_alternative<CurrencyConversion>(result));
+    EXPECT_EQ(std::get<CurrencyConversion>(result).resultText, shown) << amount << " x " << rate;
+  }
+}
+
 TEST(CurrencyList, AnEmptyListRefusesToConvert) {
   std::vector<Currency> list{{"Euro", 0.9}};
   deleteCurrency(list, 5);

@@ -56,11 +56,11 @@ TEST(ToolCalculators, ConversionShowsTheThreeBoxes) {
   const auto inch = run("convert-length", {{"value", "1"}}, {{"unit", "Inch"}});
   EXPECT_EQ(shown(inch), (std::vector<std::string>{"1.00000000 in", "2.54000000 cm", "1.00000000 in"}));
   const auto nautical = run("convert-length", {{"value", "-1"}}, {{"unit", "Mile (nautical/sea)"}});
-  EXPECT_EQ(shown(nautical)[2], "6076.11549000 ft");
+  EXPECT_EQ(shown(nautical)[2], "6076.11548600 ft");  // 1852 m
   EXPECT_EQ(nautical.report,
             "Mile (nautical/sea) :                    1.00000000 nmi\n"
-            "SI/metric :                    1.85000000 km\n"
-            "Imperial :                 6076.11549000 ft\n");
+            "SI/metric :                    1.85200000 km\n"
+            "Imperial :                 6076.11548600 ft\n");
 }
 
 TEST(ToolCalculators, TheBaseColumnCannotBeConvertedFrom) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "tools/unit_conversion.h"
 #include "tools/unit_tables.h"
 
@@ -32,11 +35,16 @@ TEST(UnitConversion, OneInchIsTwoPointFiveFourCentimeters) {
   EXPECT_EQ(unitBoxUnit(rowNamed("length", "Inch"), UnitBox::Metric), "cm");
 }
 
-TEST(UnitConversion, OneNauticalMileIsItsFeetFactor) {
-  const auto boxes = convertUnits(rowNamed("length", "Mile (nautical/sea)"), UnitBox::Unit, 1);
-  ASSERT_TRUE(boxes);
-  EXPECT_DOUBLE_EQ(boxes->imperial, 6076.11549);
-  EXPECT_DOUBLE_EQ(boxes->metric, 1.85);
+TEST(UnitConversion, ANauticalMileIsExactly1852Meters) {
+  const auto& nautical = rowNamed("length", "Mile (nautical/sea)");
+  const auto one = convertUnits(nautical, UnitBox::Unit, 1);
+  ASSERT_TRUE(one);
+  EXPECT_DOUBLE_EQ(one->imperial, 6076.115486);  // 1852 / 0.3048 to six decimals
+  EXPECT_DOUBLE_EQ(one->metric, 1.852);
+  const auto three = convertUnits(nautical, UnitBox::Unit, 3);
+  ASSERT_TRUE(three);
+  EXPECT_DOUBLE_EQ(three->metric, 5.556);
+  EXPECT_DOUBLE_EQ(three->imperial, 18228.346457);
 }
 
 TEST(UnitConversion, NegativeValuesAreTakenAsPositive) {
@@ -81,9 +89,10 @@ TEST(UnitConversion, TheBaseColumnHasNoFactorAndNoConversion) {
 
 TEST(UnitConversion, FactorTextsShowEveryDigitAndNoTrailingZeros) {
   EXPECT_EQ(factorText(rowNamed("length", "Angstrom").metric), "0.0000000001 m");
-  EXPECT_EQ(factorText(rowNamed("length", "Angstrom").imperial), "0.000000004 inch");
-  EXPECT_EQ(factorText(rowNamed("length", "Mile (nautical/sea)").imperial), "6076.11549 ft");
-  EXPECT_EQ(factorText(rowNamed("area", "Acre").metric), "4047 m\u00b2");
+  EXPECT_EQ(factorText(rowNamed("length", "Angstrom").imperial), "0.000000003937007874 inch");
+  EXPECT_EQ(factorText(rowNamed("length", "Mile (nautical/sea)").imperial), "6076.115486 ft");
+  EXPECT_EQ(factorText(rowNamed("length", "Mile (nautical/sea)").metric), "1.852 km");
+  EXPECT_EQ(factorText(rowNamed("area", "Acre").metric), "4046.856422 m\u00b2");
 }
 
 TEST(UnitConversion, ReportHasOneLinePerBoxInTheTableFormats) {
@@ -97,8 +106,72 @@ TEST(UnitConversion, ReportHasOneLinePerBoxInTheTableFormats) {
   const auto& acre = rowNamed("area", "Acre");
   EXPECT_EQ(unitReport(area, acre, *convertUnits(acre, UnitBox::Unit, 2), "\r\n"),
             "Acre :                      2.000000 A\r\n"
-            "SI/metric :                    8094.00000 m\u00b2\r\n"
+            "SI/metric :                    8093.71285 m\u00b2\r\n"
             "Imperial :                   87120.00000 ft\u00b2\r\n");
+}
+
+// The columns' units in SI units (m, m², kg, m³) by their definitions; "gal",
+// "qt", "pt" and "oz" of the liquid table are US measures.
+const std::map<std::string, double>& columnUnitSizes() {
+  static const std::map<std::string, double> sizes{
+      {"m", 1}, {"cm", 0.01}, {"mm", 0.001}, {"km", 1000}, {"inch", 0.0254}, {"in", 0.0254}, {"ft", 0.3048},
+      {"mi", 1609.344}, {"statute mi", 1609.344},
+      {"m\u00b2", 1}, {"cm\u00b2", 1e-4}, {"mm\u00b2", 1e-6}, {"km\u00b2", 1e6}, {"in\u00b2", 0.00064516},
+      {"ft\u00b2", 0.09290304}, {"mi\u00b2", 2589988.110336}, {"A", 4046.8564224},
+      {"g", 0.001}, {"kg", 1}, {"mt", 1000}, {"gr", 0.00006479891}, {"oz(avdp)", 0.028349523125},
+      {"lb(avdp)", 0.45359237},
+      {"m\u00b3", 1}, {"cm\u00b3", 1e-6}, {"mm\u00b3", 1e-9}, {"in\u00b3", 0.000016387064},
+      {"ft\u00b3", 0.028316846592}, {"yd\u00b3", 0.764554857984},
+      {"L", 0.001}, {"ml", 1e-6}, {"gal", 0.003785411784}, {"qt", 0.000946352946}, {"pt", 0.000473176473},
+      {"pt(US)", 0.000473176473}, {"pt(UK)", 0.00056826125}, {"oz", 0.0000295735295625},
+      {"tbs", 0.00001478676478125},
+  };
+  return sizes;
+}
+
+// Both computed boxes name one quantity: the metric result and the imperial
+// result, each shown to six decimals, agree within what those digits can hold
+// (3 nautical miles once showed 5.55 km beside 18228.34647 ft, which is 5.556 km).
+TEST(UnitConversion, EveryRowsMetricAndImperialResultsAgreeToTheDigitsShown) {
+  const auto& sizes = columnUnitSizes();
+  for (const auto& table : unitTables()) {
+    for (const auto& row : table.rows) {
+      if (!row.metric || !row.imperial) continue;
+      const double metricSize = sizes.at(row.metric->unit);
+      const double imperialSize = sizes.at(row.imperial->unit);
+      for (const double amount : {1.0, 3.0, 250.0}) {
+        const auto boxes = convertUnits(row, UnitBox::Unit, amount);
+        ASSERT_TRUE(boxes);
+        // Half a unit of the sixth decimal of each box, in SI units.
+        const double allowed = 0.5e-6 * (metricSize + imperialSize) * 1.000001;
+        EXPECT_NEAR(boxes->metric * metricSize, boxes->imperial * imperialSize, allowed)
+            << table.id << ": " << amount << " " << row.name << " = " << boxes->metric << " " << row.metric->unit
+            << " = " << boxes->imperial << " " << row.imperial->unit;
+      }
+    }
+  }
+}
+
+// A row's factors follow the definitions of the units it joins.
+TEST(UnitConversion, RowsFollowTheirUnitsDefinitions) {
+  struct Case {
+    const char* table;
+    const char* row;
+    double size;  // in SI units
+  };
+  const auto& sizes = columnUnitSizes();
+  for (const auto& [table, name, size] :
+       {Case{"length", "Mile (nautical/sea)", 1852}, Case{"length", "Mile (statute/land)", 1609.344},
+        Case{"length", "Kilometer", 1000}, Case{"length", "Inch", 0.0254}, Case{"length", "Fathom", 1.8288},
+        Case{"area", "Hectare", 10000}, Case{"weight", "Kilogram", 1}, Case{"weight", "Pound (acdp)", 0.45359237},
+        Case{"volume", "Stere (cubic meter)", 1}, Case{"liquid", "Liter", 0.001},
+        Case{"liquid", "Gallon (UK)", 0.00454609}}) {
+    const auto& unitRow = rowNamed(table, name);
+    for (const auto* factor : {&unitRow.metric, &unitRow.imperial}) {
+      if (!*factor) continue;
+      EXPECT_NEAR((*factor)->factor * sizes.at((*factor)->unit), size, size * 1e-12) << name << " in " << (*factor)->unit;
+    }
+  }
 }
 
 }  // namespace

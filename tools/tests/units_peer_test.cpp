@@ -50,11 +50,8 @@ const std::map<std::string, std::string> kColumnUnits{
 };
 
 // Factors the table rounds on purpose, with the largest difference they may show.
-const std::map<std::string, double> kDeliberateRounding{
-    {"Angstrom -> inch", 0.017},        // 0.000000004 for 0.0000000039370
-    {"League -> km", 0.006},            // 4.8 for 4.828
-    {"Stere (cubic meter) -> yd\u00b3", 0.007},  // 1.3 for 1.308
-};
+// None since every row follows the units' definitions.
+const std::map<std::string, double> kDeliberateRounding{};
 
 // GNU units' answer for "1 from" in "to"; NaN when it gives none.
 double unitsFactor(const std::string& from, const std::string& to) {

@@ -1,5 +1,7 @@
 #include "ui/financial/calculator_dialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include "financial/report_text.h"
 #include "financial/text_number.h"
 #include "ui/financial/dialog_button.h"
+#include "ui/financial/dialog_fit.h"
+#include "ui/financial/enter_key.h"
 #include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/list_field_editor.h"
 #include "ui/financial/report_format_buttons.h"
@@ -48,9 +52,11 @@ bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
   return calculator.windowWidth == domain::WindowWidth::TwoThirds;
 }
 
-// A field the user cannot type into looks like one, as the results do.
+// A field the user cannot type into looks like one, as the results do, and Tab
+// passes it by, so typed values land in the fields that take them.
 void setReadOnlyLook(QLineEdit* edit, bool readOnly) {
   edit->setReadOnly(readOnly);
+  edit->setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
   edit->setStyleSheet(readOnly ? QStringLiteral("QLineEdit { background: palette(window); }") : QString());
 }
 
@@ -76,13 +82,17 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
     scheduleList_ = new QListWidget(this);
     scheduleList_->setObjectName(QStringLiteral("schedule-list"));
     scheduleList_->setFont(fixedPitchFont());
-    // The schedules' widest lines run to about 124 characters.
+    // The schedules' widest lines run to about 124 characters; on a narrow
+    // screen the list scrolls sideways instead.
     const int width = scheduleList_->fontMetrics().horizontalAdvance(QString(124, QLatin1Char('0'))) + 24;
-    scheduleList_->setMinimumSize(width, 260);
+    scheduleList_->setMinimumSize(std::min(width, 2 * widestFieldWidth(this) - 64), 260);
     layout->addWidget(scheduleList_, 1);
   }
   layout->addLayout(buildButtonRows());
   layout->addWidget(buildFormatChoice());
+
+  routeEnterKey(this, [this](QWidget*) { calculate(); });
+  fitWidthToTitle(this);
 
   if (const auto* record = recordOnShow()) {
     showRecord(*record);
@@ -335,6 +345,10 @@ bool CCalculatorDialog::calculate() {
   resultOnShow_ = true;
   showResult(*recordOnShow());
   updateHistoryButtons();
+  if (isVisible()) {
+    layout()->activate();
+    keepOnScreen(this);
+  }
   return true;
 }
 
@@ -376,10 +390,14 @@ void CCalculatorDialog::showResult(const domain::HistoryRecord& record) {
     QLineEdit* field = resultFields_[r];
     field->setText(r < shown.size() ? QString::fromStdString(shown[r]) : QString());
     field->setCursorPosition(0);
-    // The whole text in sight, however long the number.
+    // The whole text in sight, however long the number, as far as the screen
+    // allows: a longer text (a verdict sentence) scrolls in its field and shows
+    // whole in the field's tip.
     const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
     constexpr int kFrameAndMargins = 16;
-    field->setMinimumWidth(textWidth + kFrameAndMargins);
+    const int widest = widestFieldWidth(this);
+    field->setMinimumWidth(std::min(textWidth + kFrameAndMargins, widest));
+    field->setToolTip(textWidth + kFrameAndMargins > widest ? field->text() : QString());
   }
   if (scheduleList_ != nullptr) {
     scheduleList_->clear();

@@ -32,6 +32,9 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
   session.lastCalculatorId = calculator.id;
   session.lastCalculator = calculator;
   session.lastFieldGroup = fieldGroup;
+  session.reopenLast = [&session, calculator, fieldGroup](QWidget* owner, UserPrompts& reopenPrompts) {
+    return runCalculator(owner, session, reopenPrompts, calculator, fieldGroup);
+  };
   auto& history = session.historyOf(calculator.id);
   CCalculatorDialog dialog(calculator, history, prompts, parent, fieldGroup);
   if (history.count() == 0) {

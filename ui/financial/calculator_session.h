@@ -2,6 +2,7 @@
 // What the calculator windows keep for the whole run of the program: each
 // calculator's five last results, the "Financial 2..." category last chosen, the
 // calculator used last (Ctrl+J), and the state block holding the last inputs.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@
 #include "ui/financial/field_group_editor.h"
 #include "settings/state_block.h"
 
+class QWidget;
+
 namespace zentivo::ui::financial {
+
+class UserPrompts;
 
 struct CalculatorSession {
   explicit CalculatorSession(settings::StateBlock& block) : stateBlock(block) {}
@@ -27,6 +32,10 @@ struct CalculatorSession {
   // catalogues, its field group), so Ctrl+J opens the same dialog again.
   std::optional<zentivo::financial::CalculatorDescription> lastCalculator;
   FieldGroupFactory lastFieldGroup;
+  // Opens the dialog used last again, whatever page of the sheet it came from
+  // (a calculator, a conversion, a shape or a number tool), for Ctrl+J; empty
+  // until a dialog was opened. Returns the dialog's result.
+  std::function<int(QWidget* parent, UserPrompts& prompts)> reopenLast;
 };
 
 // The slot of the state block that keeps a calculator's last inputs.

@@ -22,6 +22,11 @@ void reopenLastScreen(QWidget* parent, CalculatorSession& session) {
 }
 
 void reopenLastScreen(QWidget* parent, CalculatorSession& session, UserPrompts& prompts) {
+  if (session.reopenLast) {
+    const auto reopen = session.reopenLast;  // the dialog may record itself again
+    reopen(parent, prompts);
+    return;
+  }
   if (session.lastCalculatorId.empty()) {
     openCalculatorSheet(parent, session, prompts);
     return;

@@ -1,6 +1,7 @@
 #include "ui/financial/list_field_editor.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,11 +43,25 @@ CListFieldEditor::CListFieldEditor(QWidget* parent) : QWidget(parent) {
   adding->addWidget(removeButton);
   layout->addLayout(adding);
 
-  connect(addButton, &QPushButton::clicked, this, [this] {
-    addValue(entry_->text());
-    entry_->clear();
-  });
+  connect(addButton, &QPushButton::clicked, this, &CListFieldEditor::addEntry);
+  entry_->installEventFilter(this);
   connect(removeButton, &QPushButton::clicked, this, &CListFieldEditor::removeSelected);
+}
+
+void CListFieldEditor::addEntry() {
+  addValue(entry_->text());
+  entry_->clear();
+}
+
+bool CListFieldEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == entry_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      addEntry();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 std::string CListFieldEditor::text() const {

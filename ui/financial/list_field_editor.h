@@ -25,7 +25,13 @@ class CListFieldEditor : public QWidget {
   QListWidget* rows() const { return rows_; }
   QLineEdit* entry() const { return entry_; }
 
+ protected:
+  // Return in the value box adds the value instead of reaching the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void addEntry();
+
   QListWidget* rows_ = nullptr;
   QLineEdit* entry_ = nullptr;
 };

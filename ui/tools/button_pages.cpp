@@ -69,6 +69,7 @@ CButtonPage::CButtonPage(const std::vector<PageButton>& buttons, QWidget* parent
     layout->addWidget(button);
     if (!pageButton.open) continue;
     connect(button, &QPushButton::clicked, this, [this, open = pageButton.open] {
+      emit dialogOpening(open);
       if (open(this) == QDialog::Accepted) emit calculatorAccepted();
     });
   }

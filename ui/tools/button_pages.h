@@ -29,6 +29,8 @@ class CButtonPage : public QWidget {
  signals:
   // A dialog ended with OK: the sheet closes.
   void calculatorAccepted();
+  // A button is about to open its dialog: how to open it again (Ctrl+J).
+  void dialogOpening(const std::function<int(QWidget* parent)>& open);
 };
 
 class CProPageStatistic : public CButtonPage {

@@ -11,6 +11,7 @@
 
 #include "core/number_format.h"
 #include "financial/printf_format.h"
+#include "financial/rounding.h"
 #include "tools/currency_list.h"
 #include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
@@ -198,7 +199,8 @@ void CProPageCurrency::printToTape() {
   const int index = currencies_->currentIndex();
   if (index < 0) return;
   const auto& currency = host_.state().currencies[static_cast<std::size_t>(index)];
-  const std::string amountText = zentivo::financial::formatText("%.2f", {core::readShownNumber(amount_->text().toStdString())});
+  const double amount = zentivo::financial::RoundToDecimals(core::readShownNumber(amount_->text().toStdString()), 2);
+  const std::string amountText = zentivo::financial::formatText("%.2f", {amount});
   host_.printToTape(domain::currencyTapeLines(currency.name, amountText, domain::rateText(currency.rate),
                                               result_->text().toStdString()));
 }

@@ -16,11 +16,14 @@
 
 #include "core/number_format.h"
 #include "financial/printf_format.h"
+#include "financial/report_text.h"
 #include "tools/shapes.h"
 #include "tools/temperature.h"
 #include "tools/weather_indices.h"
 #include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
+#include "ui/financial/dialog_fit.h"
+#include "ui/financial/enter_key.h"
 #include "ui/tools/report_actions.h"
 
 namespace zentivo::ui::tools {
@@ -42,7 +45,8 @@ double numberOf(const QLineEdit* edit) { return core::readShownNumber(edit->text
 
 // The report's way of showing a value: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const QString& label, const QString& text, std::string_view lineEnd) {
-  return label.toStdString() + formatText("%30s", {text.toStdString()}) + std::string(lineEnd);
+  return zentivo::financial::labelled(label.toStdString(), formatText("%30s", {text.toStdString()})) +
+         std::string(lineEnd);
 }
 
 }  // namespace
@@ -72,6 +76,8 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
 
   auto* convertButton = dialogButton(this, QStringLiteral("Click here to convert temperature..."), "convert");
   connect(convertButton, &QPushButton::clicked, this, &CTemperatureDialog::convert);
+  financial::routeEnterKey(this, [this](QWidget*) { convert(); });
+  financial::fitWidthToTitle(this);
   layout->addWidget(convertButton);
   auto* resultRow = new QHBoxLayout;
   resultLabel_ = new QLabel(this);
@@ -161,6 +167,14 @@ CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* par
   heatLayout->addRow(heatIndex_);
   layout->addWidget(heat);
   connect(heatButton, &QPushButton::clicked, this, &CWindChillDialog::computeHeatIndex);
+  financial::routeEnterKey(this, [this, heat](QWidget* focus) {
+    if (focus != nullptr && heat->isAncestorOf(focus)) {
+      computeHeatIndex();
+    } else {
+      computeWindChill();
+    }
+  });
+  financial::fitWidthToTitle(this);
 
   layout->addWidget(buildReportActions(this, prompts, [this](std::string_view lineEnd) { return reportText(lineEnd); }));
   computeWindChill();
@@ -221,6 +235,7 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
     auto* result = new QLineEdit(group);
     result->setObjectName(QStringLiteral("result-%1").arg(k));
     result->setReadOnly(true);
+    result->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain: nothing to type there
     form->addRow(label, result);
     resultLabels_.push_back(label);
     results_.push_back(result);
@@ -231,6 +246,8 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
 
   connect(shapes_, &QComboBox::currentIndexChanged, this, &CShapesDialog::selectShape);
   connect(calculateButton, &QPushButton::clicked, this, &CShapesDialog::calculate);
+  financial::routeEnterKey(this, [this](QWidget*) { calculate(); });
+  financial::fitWidthToTitle(this);
   selectShape(0);
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTabWidget>
 
+#include "ui/financial/calculator_session.h"
 #include "ui/tools/button_pages.h"
 #include "ui/tools/currency_page.h"
 #include "ui/tools/time_page.h"
@@ -19,6 +20,10 @@ void addToolPages(QTabWidget* pages, financial::CalculatorSession& session, Tool
   const auto addButtons = [&](CButtonPage* page, const char* objectName, const char* caption) {
     add(page, objectName, caption);
     if (sheet != nullptr) QObject::connect(page, &CButtonPage::calculatorAccepted, sheet, &QDialog::reject);
+    // The page's dialogs are bound to the page's prompts.
+    QObject::connect(page, &CButtonPage::dialogOpening, page, [&session](const std::function<int(QWidget*)>& open) {
+      session.reopenLast = [open](QWidget* parent, financial::UserPrompts&) { return open(parent); };
+    });
   };
   addButtons(new CProPageStatistic(session, prompts, pages), "statistical", "Statistical ...");
   addButtons(new CPropageUnitConversion(prompts, pages), "unit-conversions", "Unit Conversions...");

@@ -12,6 +12,8 @@
 #include "core/number_format.h"
 #include "financial/printf_format.h"
 #include "ui/app/qt_text.h"
+#include "ui/financial/dialog_fit.h"
+#include "ui/financial/enter_key.h"
 #include "ui/tools/report_actions.h"
 
 namespace zentivo::ui::tools {
@@ -65,6 +67,17 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
   layout->addLayout(grid);
   layout->addWidget(buildReportActions(this, prompts, [this](std::string_view lineEnd) { return reportText(lineEnd); }));
 
+  // Return converts from the box it was typed in (from the unit box elsewhere).
+  financial::routeEnterKey(this, [this](QWidget* focus) {
+    for (int k = 0; k < 3; ++k) {
+      if (focus == boxes_[k] && convertButtons_[k]->isEnabled()) {
+        convertFrom(kBoxes[k]);
+        return;
+      }
+    }
+    convertFrom(UnitBox::Unit);
+  });
+  financial::fitWidthToTitle(this);
   connect(units_, &QComboBox::currentIndexChanged, this, &CUnitConversionDialog::selectUnit);
   selectUnit(0);
 }

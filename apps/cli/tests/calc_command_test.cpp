@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -341,6 +342,34 @@ TEST_F(ScheduleWorkbookTest, GnumericReadsBothSheetsAndSumsThePayments) {
   const std::string sum = commandOutput("python3 '" + script + "' '" + book_.string() + "' LoanPayments B3:B42");
   ASSERT_FALSE(sum.empty());
   EXPECT_NEAR(std::stod(sum), std::stod(total[1]), 0.005) << sum;
+}
+
+// Each record of every listing is one line of three tab-separated parts, also
+// for a label that breaks over two lines in its dialog.
+TEST(CalcCommandTest, EveryListingKeepsOneRecordPerLine) {
+  const auto all = calc({"--list"});
+  ASSERT_EQ(all.status, 0);
+  std::istringstream calculators(all.out);
+  std::string entry;
+  int listed = 0;
+  while (std::getline(calculators, entry)) {
+    ASSERT_NE(entry.find('\t'), std::string::npos) << entry;
+    const std::string id = entry.substr(0, entry.find('\t'));
+    const auto fields = calc({"--list", id});
+    ASSERT_EQ(fields.status, 0) << id;
+    std::istringstream records(fields.out);
+    std::string record;
+    while (std::getline(records, record)) {
+      const auto kind = record.substr(0, record.find('\t'));
+      EXPECT_TRUE(kind == "field" || kind == "list" || kind == "choice") << id << ": " << record;
+      EXPECT_EQ(std::count(record.begin(), record.end(), '\t'), 2) << id << ": " << record;
+    }
+    ++listed;
+  }
+  EXPECT_GT(listed, 50);
+  EXPECT_NE(calc({"--list", "internal-rate-of-return"})
+                .out.find("field\tresidual\tResidual value at end of productive life:\n"),
+            std::string::npos);
 }
 
 TEST(CalcCommandTest, ListFieldsAreListedAsLists) {

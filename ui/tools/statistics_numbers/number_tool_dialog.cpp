@@ -30,6 +30,8 @@
 #include "tools/numbers/number_text.h"
 #include "ui/app/qt_text.h"
 #include "ui/financial/dialog_button.h"
+#include "ui/financial/dialog_fit.h"
+#include "ui/financial/enter_key.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/user_prompts.h"
@@ -106,6 +108,15 @@ CNumberToolDialog::CNumberToolDialog(NumberToolLayout layout, financial::UserPro
   connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
   actions->addWidget(closeButton);
   column->addLayout(actions);
+  // Return runs the task whose box has the focus (the first task elsewhere).
+  financial::routeEnterKey(this, [this](QWidget* focus) {
+    std::size_t task = 0;
+    for (std::size_t t = 0; t < fields_.size(); ++t) {
+      if (std::find(fields_[t].begin(), fields_[t].end(), focus) != fields_[t].end()) task = t;
+    }
+    if (task < taskButtons_.size() && taskButtons_[task]->isEnabled()) taskButtons_[task]->click();
+  });
+  financial::fitWidthToTitle(this);
 }
 
 CNumberToolDialog::~CNumberToolDialog() {

@@ -1,5 +1,5 @@
 // Shows the calculator sheet's tool pages or a conversion dialog on the current display,
-// for looking at them as a user would: `tool_windows_preview time|currency|PAGE-INDEX|length|...`.
+// for looking at them as a user would: `tool_windows_preview time|currency|PAGE-INDEX|length|chi-squared|...`.
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <string>
 
+#include "tools/statistics/statistics_calculators.h"
 #include "tools/unit_tables.h"
+#include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
@@ -39,6 +41,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const std::string what = argc > 1 ? argv[1] : "time";
   financial::DialogPrompts prompts;
+  if (what == "chi-squared") {
+    // After Calculate, with its long verdict.
+    zentivo::financial::ResultHistory history;
+    financial::CCalculatorDialog dialog(zentivo::tools::chiSquaredCalculator(), history, prompts);
+    dialog.show();
+    const char* values[] = {"40", "10", "20", "30"};
+    const char* fields[] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k) dialog.findChild<QLineEdit*>(QLatin1String(fields[k]))->setText(QLatin1String(values[k]));
+    dialog.calculate();
+    return dialog.exec();
+  }
   if (const auto* table = zentivo::tools::findUnitTable(what)) {
     tools::CUnitConversionDialog dialog(*table, prompts);
     if (argc > 2) {

@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,14 +16,19 @@
 
 #include "settings/state_file.h"
 #include "tools/currency_list.h"
+#include "tools/statistics/statistics_calculators.h"
 #include "tools/unit_tables.h"
+#include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_launch.h"
 #include "ui/financial/calculator_session.h"
+#include "ui/financial/calculator_sheet.h"
 #include "ui/financial/tests/test_support.h"
 #include "ui/tools/button_pages.h"
 #include "ui/tools/currency_page.h"
 #include "ui/tools/measure_dialogs.h"
+#include "ui/tools/statistics_numbers/number_tool_dialog.h"
+#include "ui/tools/statistics_numbers/number_tool_layouts.h"
 #include "ui/tools/time_page.h"
 #include "ui/tools/tool_pages.h"
 #include "ui/tools/tool_pages_host.h"
@@ -69,6 +77,108 @@ TEST_F(ToolPagesTest, TheSheetShowsTheSixPagesAfterTheFinancialOnes) {
   for (int k = 0; k < sheet.pages()->count(); ++k) captions << sheet.pages()->tabText(k);
   EXPECT_EQ(captions, (QStringList{"Financial 1...", "Financial 2...", "Statistical ...", "Unit Conversions...",
                                    "Geometric ...", "Mathematical ...", "Currency...", "Time..."}));
+}
+
+// Ctrl+J reopens the dialog used last, whatever its page: after the chi-squared
+// calculator, a shape, a conversion, the primes or the Fibonacci tool comes back
+// (the chi-squared dialog used to come back instead).
+TEST_F(ToolPagesTest, CtrlJReopensTheDialogUsedLastOnAnyPage) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  financial::CCalculatorFunctionSheet sheet(session, prompts,
+                                            [&](QTabWidget* pages) { addToolPages(pages, session, host, prompts); });
+  for (const char* button : {"chi-squared", "shapes", "length", "primes", "chi-squared", "fibonacci", "temperature"}) {
+    QString opened;
+    whenModalOpens([&opened](QWidget* modal) {
+      opened = modal->windowTitle();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    child<QPushButton>(&sheet, button)->click();
+    QString reopened;
+    whenModalOpens([&reopened](QWidget* modal) {
+      reopened = modal->windowTitle();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    financial::reopenLastScreen(nullptr, session, prompts);
+    EXPECT_FALSE(opened.isEmpty()) << button;
+    EXPECT_EQ(reopened.toStdString(), opened.toStdString()) << button;
+  }
+}
+
+void pressReturn(QWidget* target) {
+  target->setFocus();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &down);
+  QApplication::sendEvent(target, &up);
+}
+
+// Return runs the dialog's main action where it used to do nothing.
+TEST_F(ToolPagesTest, ReturnConvertsFromTheMetricBox) {
+  CUnitConversionDialog dialog(*zentivo::tools::findUnitTable("length"), prompts);
+  auto* units = child<QComboBox>(&dialog, "units");
+  units->setCurrentIndex(units->findText("Yard"));
+  auto* metric = child<QLineEdit>(&dialog, "metric");
+  metric->setText("9.144");
+  pressReturn(metric);
+  EXPECT_EQ(child<QLineEdit>(&dialog, "unit")->text(), "10");
+  EXPECT_EQ(child<QLineEdit>(&dialog, "imperial")->text(), "30");
+}
+
+TEST_F(ToolPagesTest, ReturnCalculatesTheShape) {
+  CShapesDialog dialog(prompts);
+  auto* shapes = child<QComboBox>(&dialog, "shapes");
+  shapes->setCurrentIndex(shapes->findText("Sphere"));
+  auto* radius = child<QLineEdit>(&dialog, "input-0");
+  radius->setText("1");
+  pressReturn(radius);
+  EXPECT_EQ(child<QLineEdit>(&dialog, "result-0")->text(), "4.1888");
+  EXPECT_FALSE(child<QLineEdit>(&dialog, "result-0")->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(ToolPagesTest, ReturnRunsThePrimeAndFibonacciTasks) {
+  CNumberToolDialog primes(primeNumbersLayout(), prompts);
+  auto* number = child<QLineEdit>(&primes, "prime-check-number");
+  number->setText("7");
+  pressReturn(number);
+  EXPECT_FALSE(primes.answerText(0).isEmpty());
+
+  CNumberToolDialog fibonacci(fibonacciNumbersLayout(), prompts);
+  auto* position = child<QLineEdit>(&fibonacci, "fibonacci-number-position");
+  position->setText("10");
+  pressReturn(position);
+  EXPECT_EQ(fibonacci.answerText(0).trimmed().toStdString(), "34");
+}
+
+// After Calculate the chi-squared dialog grew from 384 to 2267 pixels, its OK
+// and Done buttons off the screen, and reopened that wide.
+TEST_F(ToolPagesTest, ChiSquaredVerdictKeepsTheDialogOnTheScreen) {
+  zentivo::financial::ResultHistory history;
+  const QRect area = QApplication::primaryScreen()->availableGeometry();
+  {
+    financial::CCalculatorDialog dialog(zentivo::tools::chiSquaredCalculator(), history, prompts);
+    dialog.show();
+    dialog.move(area.topLeft() + QPoint(area.width() / 4, 20));
+    const char* values[] = {"40", "10", "20", "30"};
+    const char* fields[] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k) child<QLineEdit>(&dialog, fields[k])->setText(QLatin1String(values[k]));
+    ASSERT_TRUE(dialog.calculate());
+    QApplication::processEvents();
+    EXPECT_FALSE(child<QLineEdit>(&dialog, "result-verdict")->text().isEmpty());
+    EXPECT_LE(dialog.frameGeometry().width(), area.width());
+    EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "+" << dialog.frameGeometry().width();
+    EXPECT_TRUE(area.contains(child<QPushButton>(&dialog, "done")->mapToGlobal(QPoint(0, 0))));
+    // The verdict's field and the buttons lie inside the dialog, not cut by its edge.
+    for (const char* name : {"result-verdict", "done", "ok"}) {
+      auto* widget = child<QWidget>(&dialog, name);
+      EXPECT_LE(widget->geometry().right(), dialog.width()) << name;
+    }
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+  }
+  financial::CCalculatorDialog reopened(zentivo::tools::chiSquaredCalculator(), history, prompts);
+  reopened.show();
+  QApplication::processEvents();
+  EXPECT_LE(reopened.frameGeometry().width(), area.width());
 }
 
 TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
@@ -159,13 +269,13 @@ TEST_F(ToolPagesTest, ConversionDialogConvertsAndDisablesTheBaseColumn) {
 
   units->setCurrentIndex(units->findText("Mile (nautical/sea)"));
   EXPECT_TRUE(child<QPushButton>(&dialog, "convert-imperial")->isEnabled());
-  child<QLineEdit>(&dialog, "imperial")->setText("6076.11549");
+  child<QLineEdit>(&dialog, "imperial")->setText("6076.115486");
   child<QPushButton>(&dialog, "convert-imperial")->click();
   EXPECT_EQ(child<QLineEdit>(&dialog, "unit")->text(), "1");
   EXPECT_EQ(dialog.reportText("\n"),
             "Mile (nautical/sea) :                    1.00000000 nmi\n"
-            "SI/metric :                    1.85000000 km\n"
-            "Imperial :                 6076.11549000 ft\n");
+            "SI/metric :                    1.85200000 km\n"
+            "Imperial :                 6076.11548600 ft\n");
 }
 
 TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
@@ -176,7 +286,7 @@ TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
   child<QPushButton>(&dialog, "save")->click();
   const std::string saved = readFile(folder / "weight.txt");
   EXPECT_EQ(saved.substr(0, 15), "Dram (avdp) :  ");
-  EXPECT_NE(saved.find("1.77200 g\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("1.77185 g\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(ToolPagesTest, ShapesDialogRelabelsAndComputes) {
