@@ -2,6 +2,7 @@
 // PrintReportText: a report in pages of 50 lines, each headed "Page n", drawn on a
 // printer or into a PDF file the same way.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class QPagedPaintDevice;
@@ -14,8 +15,13 @@ class UserPrompts;
 // Draws every page of the report on the device; false when painting could not start.
 bool drawReportPages(QPagedPaintDevice& device, const std::string& reportText);
 
-// The printed pages as a PDF file. Works without a window: when the program has no
-// application object yet, an offscreen one is made for the call.
+// The printed pages as the bytes of a PDF file; nothing when they cannot be drawn.
+// Works without a window: when the program has no application object yet, an
+// offscreen one is made for the call.
+std::optional<std::string> reportPdfBytes(const std::string& reportText);
+
+// The same pages written to a file, replaced only once complete (the old file stays
+// when the disk is full or a size limit is reached).
 bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText);
 
 // Print: the print dialog (which also offers a PDF file), then the pages. With no
