@@ -179,6 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"frequency", "Monthly"}, {"unit", "Years"}}, true, ""},
         BoundaryCase{"loan-payment", {{"amount", "100000"}, {"rate", "5"}, {"length", "5461"}},
                      {{"frequency", "Monthly"}, {"unit", "Years"}}, false, "length"},
+        // The periods and three summary rows: 65532 fill the sheet, 65533 to 65535 passed the old count.
+        BoundaryCase{"investment-future-value", {{"present-value", "1000"}, {"periods", "65532"}, {"rate", "1"}, {"months", "1"}},
+                     {}, true, ""},
+        BoundaryCase{"investment-future-value", {{"present-value", "1000"}, {"periods", "65533"}, {"rate", "1"}, {"months", "1"}},
+                     {}, false, "periods"},
         BoundaryCase{"investment-future-value", {{"present-value", "1000"}, {"periods", "65535"}, {"rate", "1"}, {"months", "1"}},
                      {}, false, "periods"},
         BoundaryCase{"investment-future-value", {{"present-value", "1000"}, {"periods", "70000"}, {"rate", "1"}, {"months", "1"}},

@@ -94,22 +94,31 @@ struct OrderCase {
   Arguments first;
   Arguments second;
   int status;
-  const char* shown;  // in the report of both orders
+  std::size_t payments;  // rows of the schedule after its start row, when calculated
+  const char* error;     // the refusal, when not
 };
+
+std::size_t paymentRows(const std::string& report) {
+  std::size_t dated = 0;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    dated += line.size() > 10 && line[4] == '/' && line[7] == '/' && line.rfind("20", 0) == 0;
+  }
+  return dated > 0 ? dated - 1 : 0;
+}
 
 // The same choices give the same run whichever comes first on the command line.
 TEST(CalcFilesTest, ChoicesDoNotDependOnTheirOrder) {
   const Arguments loan = {"loan-payment", "amount=10000", "rate=8", "length=24", "start=2026-01-31"};
   const OrderCase cases[] = {
-      {{"--unit", "Months", "--frequency", "Monthly"}, {"--frequency", "Monthly", "--unit", "Months"}, 0,
-       "The length of this loan is 24 Months"},
-      {{"--unit", "Years", "--frequency", "Quarterly"}, {"--frequency", "Quarterly", "--unit", "Years"}, 0,
-       "The length of this loan is 24 Years"},
-      {{"--unit", "Periods", "--frequency", "Each Period"}, {"--frequency", "Each Period", "--unit", "Periods"}, 0,
-       "The length of this loan is 24 Periods"},
-      {{"--unit", "Months", "--frequency", "Each Period"}, {"--frequency", "Each Period", "--unit", "Months"}, 2,
+      {{"--unit", "Months", "--frequency", "Monthly"}, {"--frequency", "Monthly", "--unit", "Months"}, 0, 24, ""},
+      {{"--unit", "Months", "--frequency", "Quarterly"}, {"--frequency", "Quarterly", "--unit", "Months"}, 0, 8, ""},
+      {{"--unit", "Years", "--frequency", "Quarterly"}, {"--frequency", "Quarterly", "--unit", "Years"}, 0, 96, ""},
+      {{"--unit", "Periods", "--frequency", "Each Period"}, {"--frequency", "Each Period", "--unit", "Periods"}, 0, 24,
+       ""},
+      {{"--unit", "Months", "--frequency", "Each Period"}, {"--frequency", "Each Period", "--unit", "Months"}, 2, 0,
        "unit \"Months\" is not available with the other choices"},
-      {{"--unit", "Periods", "--frequency", "Monthly"}, {"--frequency", "Monthly", "--unit", "Periods"}, 2,
+      {{"--unit", "Periods", "--frequency", "Monthly"}, {"--frequency", "Monthly", "--unit", "Periods"}, 2, 0,
        "unit \"Periods\" is not available with the other choices"},
   };
   for (const auto& c : cases) {
@@ -119,17 +128,14 @@ TEST(CalcFilesTest, ChoicesDoNotDependOnTheirOrder) {
     second.insert(second.end(), c.second.begin(), c.second.end());
     const auto one = calc(first);
     const auto other = calc(second);
-    EXPECT_EQ(one.status, c.status) << c.first[1] << " " << c.first[3] << ": " << one.err;
-    EXPECT_EQ(other.status, c.status) << c.second[1] << " " << c.second[3] << ": " << other.err;
-    EXPECT_EQ(one.out, other.out);
-    EXPECT_EQ(one.err, other.err);
-    EXPECT_NE((one.out + one.err).find(c.shown), std::string::npos) << one.out << one.err;
+    const std::string title = c.first[1] + " " + c.first[3];
+    EXPECT_EQ(one.status, c.status) << title << ": " << one.err;
+    EXPECT_EQ(other.status, c.status) << title << " reversed: " << other.err;
+    EXPECT_EQ(one.out, other.out) << title;
+    EXPECT_EQ(one.err, other.err) << title;
+    EXPECT_EQ(paymentRows(one.out), c.payments) << title;
+    EXPECT_NE(one.err.find(c.error), std::string::npos) << title << ": " << one.err;
   }
-  // 24 monthly payments, not 24 years of them.
-  const auto months = calc({"loan-payment", "amount=10000", "rate=8", "length=24", "start=2026-01-31", "--unit",
-                            "Months", "--frequency", "Monthly"});
-  EXPECT_NE(months.out.find("2028/01/31"), std::string::npos) << months.out;
-  EXPECT_EQ(months.out.find("2028/02/29"), std::string::npos) << months.out;
 }
 
 // The save runs in a child process whose file-size limit is far below the file.
