@@ -151,6 +151,8 @@ struct CalculatorDescription {
   bool keepsList = false;          // the dialog hands its kept list to each calculation
   bool hasSchedule = false;        // Save offers .txt and .xls of the schedule
   std::string worksheetName;       // the schedule's sheet when saved as .xls
+  // The field whose count sets the schedule's length, named when the schedule is too long.
+  std::optional<std::size_t> scheduleField{};
   std::string printRefusal;        // Print with no result shows this, when set
   WindowWidth windowWidth = WindowWidth::Half;
 };

@@ -6,6 +6,7 @@
 
 #include "financial/messages.h"
 #include "financial/printf_format.h"
+#include "financial/schedule_limit.h"
 #include "financial/text_number.h"
 
 namespace zentivo::financial {
@@ -111,11 +112,15 @@ Outcome calculate(const CalculatorDescription& calculator, const std::vector<std
   Outcome outcome = calculator.compute(inputs);
   // The calculator's own checks speak first; a value out of a field's bound is refused
   // where they would let it through.
-  if (std::holds_alternative<Refusal>(outcome)) return outcome;
+  if (auto* refusal = std::get_if<Refusal>(&outcome)) {
+    if (refusal->message == messages::kScheduleTooLong && !refusal->field) refusal->field = calculator.scheduleField;
+    return outcome;
+  }
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
     const auto& bound = calculator.fields[f].mustExceed;
     if (bound && !(inputs.values[f] > *bound)) return Refusal{std::string(messages::kValuesMakeNoSense), f};
   }
+  if (auto refusal = refuseUnsavableSchedule(std::get<Calculation>(outcome), calculator.scheduleField)) return *refusal;
   if (auto* calculation = std::get_if<Calculation>(&outcome)) {
     // Results the calculator did not word itself show with their display format.
     for (std::size_t r = calculation->shown.size(); r < calculator.results.size() && r < calculation->results.size(); ++r) {

@@ -99,10 +99,8 @@ SaveResult writeReport(ReportFormat format, const ReportContent& content, const 
     case ReportFormat::Pdf:
       if (!pdfWriter) return {false, path, "Saving as PDF needs the window build of zentivo."};
       // The same text as the other formats, with the printed pages' line ends.
-      if (!pdfWriter(path, content.htmlText)) {
-        return failed(path, std::string(messages::kCouldNotCreateFile), "the PDF could not be written");
-      }
-      return {true, path, ""};
+      if (const auto pdf = pdfWriter(content.htmlText)) return written(path, *pdf);
+      return failed(path, std::string(messages::kCouldNotCreateFile), "the PDF pages could not be drawn");
     case ReportFormat::Html:
       return written(path, reportAsHtml(content.htmlText, content.title));
     case ReportFormat::Text:

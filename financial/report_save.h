@@ -4,6 +4,7 @@
 // text, with ".txt" appended unless it appears in the path).
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "financial/calculator.h"
@@ -11,8 +12,9 @@
 
 namespace zentivo::financial {
 
-// Draws the report's printed pages into a PDF file; provided by the window layer.
-using PdfWriter = std::function<bool(const std::filesystem::path& path, const std::string& reportText)>;
+// Draws the report's printed pages as the bytes of a PDF file, nothing when they cannot
+// be drawn; provided by the window layer. The bytes are written as every other format.
+using PdfWriter = std::function<std::optional<std::string>(const std::string& reportText)>;
 
 ReportFormat formatForPath(std::string_view path);
 
@@ -42,7 +44,7 @@ ReportContent scheduleReport(const CalculatorDescription& calculator, const Hist
 
 // Writes the report in the format to exactly this path; every format holds the same
 // content. ".xls" holds the schedule's worksheet when there is one, else a workbook
-// of one sheet with the report's lines as rows; ".pdf" goes through the PDF writer.
+// of one sheet with the report's lines as rows; ".pdf" holds the PDF writer's pages.
 // A file is replaced only once its new content is complete; a path that is no
 // regular file (a folder, a pipe) is refused.
 SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path,

@@ -13,4 +13,9 @@ inline constexpr double kMaxScheduleRows = 65535;
 // The refusal for a schedule of more rows than kMaxScheduleRows; nothing otherwise.
 std::optional<Refusal> refuseLongSchedule(double rows);
 
+// The refusal for a schedule whose worksheet (its header row, start, total and summary
+// rows included) would not fit one sheet, so what is calculated can always be saved;
+// nothing otherwise. The refusal names the field given.
+std::optional<Refusal> refuseUnsavableSchedule(const Calculation& calculation, std::optional<std::size_t> field);
+
 }  // namespace zentivo::financial

@@ -18,4 +18,8 @@ std::optional<std::string> checkRegisterFile(std::span<const std::uint8_t> data)
 // listed key is found, a rewrite reads back the same and a set value is read back.
 std::optional<std::string> checkIniText(std::string_view text);
 
+// A list field's file: read exactly when within the cap and refused past it, from a
+// file and from standard input alike; commas and line ends separate the same values.
+std::optional<std::string> checkListFile(std::string_view bytes);
+
 }  // namespace zentivo::fuzz

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <variant>
@@ -18,6 +17,7 @@
 #include "financial/catalogue.h"
 #include "financial/messages.h"
 #include "financial/report_files.h"
+#include "financial/list_file.h"
 #include "financial/report_text.h"
 #include "settings/atomic_file.h"
 #include "tools/numbers/number_tool_calculators.h"
@@ -104,18 +104,10 @@ std::variant<Request, std::string> parseRequest(const Arguments& args) {
 }
 
 // A list given as "@FILE" (or "@-", standard input): one value per line.
-std::optional<std::string> listFromFile(const std::string& text, std::istream& in) {
-  if (text.empty() || text[0] != '@') return text;
+fin::ListFileRead listFromFile(const std::string& text, std::istream& in) {
+  if (text.empty() || text[0] != '@') return {text, ""};
   const std::string path = text.substr(1);
-  std::ostringstream content;
-  if (path == "-") {
-    content << in.rdbuf();
-  } else {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    content << file.rdbuf();
-  }
-  return content.str();
+  return path == "-" ? fin::readListStream(in) : fin::readListFile(path);
 }
 
 // The prime and random lists go out as they are made, to the output and to a
@@ -168,8 +160,55 @@ int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::Cal
   return 0;
 }
 
-int runCalculation(const fin::CalculatorDescription& calculator, const Request& request, std::istream& in,
+// Every list file is read before any other field is looked at, so one that cannot be
+// read is always the usage error, never an answer from the other fields.
+std::optional<std::string> readListFiles(const fin::CalculatorDescription& calculator, Request& request,
+                                         std::istream& in) {
+  for (auto& [id, text] : request.fields) {
+    const auto field = fin::findField(calculator, id);
+    if (!field || calculator.fields[*field].kind != fin::FieldKind::List) continue;
+    auto listed = listFromFile(text, in);
+    if (!listed.read()) {
+      return "cannot read the list file \"" + text.substr(1) + "\" of field \"" + id + "\": " + listed.problem;
+    }
+    text = std::move(listed.text);
+  }
+  return std::nullopt;
+}
+
+// The choices named on the command line hold whatever their order: the calculator's
+// rules adjust only the groups left unnamed, and a named pair that does not go
+// together is refused rather than changed.
+std::optional<std::string> applyChoices(const fin::CalculatorDescription& calculator, const Request& request,
+                                        std::vector<int>& choices) {
+  std::vector<std::optional<int>> named(calculator.choiceGroups.size());
+  for (const auto& [groupId, name] : request.choices) {
+    const auto group = fin::findChoiceGroup(calculator, groupId);
+    if (!group) return "unknown option --" + groupId + " for " + calculator.id;
+    const auto& choiceGroup = calculator.choiceGroups[*group];
+    const auto option = fin::findOption(choiceGroup, name);
+    if (!option) return "unknown " + groupId + " \"" + name + "\"; choose one of " + joinedOptions(choiceGroup);
+    named[*group] = static_cast<int>(*option);
+  }
+  for (std::size_t g = 0; g < named.size(); ++g) {
+    if (named[g]) fin::selectChoice(calculator, choices, g, *named[g]);
+  }
+  for (std::size_t g = 0; g < named.size(); ++g) {
+    if (named[g]) choices[g] = *named[g];
+  }
+  for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
+    const auto option = static_cast<std::size_t>(choices[g]);
+    if (!fin::isOptionEnabled(calculator, choices, g, option)) {
+      return calculator.choiceGroups[g].id + " \"" + calculator.choiceGroups[g].options[option].listText +
+             "\" is not available with the other choices";
+    }
+  }
+  return std::nullopt;
+}
+
+int runCalculation(const fin::CalculatorDescription& calculator, Request request, std::istream& in,
                    std::ostream& out, std::ostream& err, const fin::PdfWriter& pdfWriter) {
+  if (const auto unreadable = readListFiles(calculator, request, in)) return usageError(err, *unreadable);
   auto texts = fin::initialFieldTexts(calculator, today());
   auto choices = fin::initialChoices(calculator);
   for (const auto& [id, text] : request.fields) {
@@ -178,31 +217,10 @@ int runCalculation(const fin::CalculatorDescription& calculator, const Request& 
     if (calculator.fields[*field].kind == fin::FieldKind::Date && !fin::parseDate(text)) {
       return usageError(err, "field \"" + id + "\" needs a date as YYYY-MM-DD or YYYY/MM/DD, got \"" + text + "\"");
     }
-    if (calculator.fields[*field].kind == fin::FieldKind::List) {
-      const auto listed = listFromFile(text, in);
-      if (!listed) return usageError(err, "cannot read the list file \"" + text.substr(1) + "\" of field \"" + id + "\"");
-      texts[*field] = *listed;
-      continue;
-    }
     texts[*field] = text;
   }
-  for (const auto& [groupId, name] : request.choices) {
-    const auto group = fin::findChoiceGroup(calculator, groupId);
-    if (!group) return usageError(err, "unknown option --" + groupId + " for " + calculator.id);
-    const auto& choiceGroup = calculator.choiceGroups[*group];
-    const auto option = fin::findOption(choiceGroup, name);
-    if (!option) {
-      return usageError(err, "unknown " + groupId + " \"" + name + "\"; choose one of " + joinedOptions(choiceGroup));
-    }
-    fin::selectChoice(calculator, choices, *group, static_cast<int>(*option));
-  }
-  for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
-    const auto option = static_cast<std::size_t>(choices[g]);
-    if (!fin::isOptionEnabled(calculator, choices, g, option)) {
-      return usageError(err, calculator.choiceGroups[g].id + " \"" + calculator.choiceGroups[g].options[option].listText +
-                                 "\" is not available with the other choices");
-    }
-  }
+  choices.resize(calculator.choiceGroups.size(), 0);
+  if (const auto wrongChoice = applyChoices(calculator, request, choices)) return usageError(err, *wrongChoice);
 
   if (request.savePath && fin::formatForPath(*request.savePath) == fin::ReportFormat::Pdf && !pdfWriter) {
     return usageError(err, "saving as PDF needs the window build of zentivo");

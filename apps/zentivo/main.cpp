@@ -25,7 +25,7 @@ namespace {
 int runCalc(const zentivo::cli::Arguments& args) {
 #ifdef ZENTIVO_HAS_WINDOW
   // The window build can also write a report's printed pages as a PDF file.
-  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr, zentivo::ui::financial::writeReportPdf);
+  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr, zentivo::ui::financial::reportPdfBytes);
 #else
   return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
 #endif

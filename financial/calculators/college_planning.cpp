@@ -33,6 +33,7 @@ CalculatorDescription collegePlanningCalculator() {
                        countField("years", "How many years in Future:")};
   calculator.results = {resultField("future-cost", "The future cost is:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
+  calculator.scheduleField = kYears;
   return calculator;
 }
 

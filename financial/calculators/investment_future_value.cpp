@@ -39,6 +39,7 @@ CalculatorDescription investmentFutureValueCalculator() {
                        dateField("start", "Start time:")};
   calculator.results = {resultField("future-value", kFutureValueLine, "%.2f", "%s%.2f%s")};
   calculator.compute = compute;
+  calculator.scheduleField = kPeriods;
   return calculator;
 }
 

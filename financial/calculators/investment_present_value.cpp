@@ -42,6 +42,7 @@ CalculatorDescription investmentPresentValueCalculator() {
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
+  calculator.scheduleField = kPeriods;
   return calculator;
 }
 

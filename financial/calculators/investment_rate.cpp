@@ -43,6 +43,7 @@ CalculatorDescription investmentRateCalculator() {
                        monthStepField("months", "Months in each period:"), dateField("start", "Start Time:")};
   calculator.results = {resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
+  calculator.scheduleField = kPeriods;
   return calculator;
 }
 

@@ -43,6 +43,7 @@ CalculatorDescription loanAmountCalculator() {
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("amount", "The amount of the loan is calculated as:  ", "%.2f", "%s%.2f%s")};
   calculator.compute = compute;
+  calculator.scheduleField = kPayments;
   return calculator;
 }
 

@@ -111,9 +111,12 @@ std::string printText(const CalculatorDescription& calculator, const ReportSourc
 }
 
 // "each period" counts in periods only; the other frequencies in months or years.
+// A unit that still fits the new frequency is kept, so the two lists can be set in
+// either order.
 void afterChoiceChange(std::vector<int>& choices, std::size_t changedGroup) {
   if (changedGroup != kFrequency) return;
-  choices[kUnit] = choices[kFrequency] == kEachPeriod ? kPeriods : kYears;
+  const bool eachPeriod = choices[kFrequency] == kEachPeriod;
+  if (eachPeriod != (choices[kUnit] == kPeriods)) choices[kUnit] = eachPeriod ? kPeriods : kYears;
 }
 
 bool optionEnabled(const std::vector<int>& choices, std::size_t group, std::size_t option) {
@@ -126,6 +129,7 @@ bool optionEnabled(const std::vector<int>& choices, std::size_t group, std::size
 
 CalculatorDescription loanPaymentCalculator() {
   CalculatorDescription calculator;
+  calculator.scheduleField = kLength;
   calculator.id = "loan-payment";
   calculator.caption = "Calculate Loan Payments";
   calculator.calculateCaption = "Calculate loan payment";

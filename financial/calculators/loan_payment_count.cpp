@@ -67,6 +67,7 @@ CalculatorDescription loanPaymentCountCalculator() {
                        dateField("start", "Start Time:")};
   calculator.results = {resultField("payments", kCountLine, "%d", "%s %d%s")};
   calculator.compute = compute;
+  calculator.scheduleField = kPayment;
   return calculator;
 }
 

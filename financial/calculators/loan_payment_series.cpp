@@ -69,6 +69,7 @@ CalculatorDescription loanPaymentSeriesCalculator() {
   calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
   calculator.results = {resultField("payment", "Payments:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
+  calculator.scheduleField = kYears;
   return calculator;
 }
 

@@ -37,6 +37,7 @@ CalculatorDescription retirementInflationCalculator() {
       "Due to inflation, to have the same lifestyle in the future the yearly income will need to be:", "%.2f",
       "%s%f%4s")};
   calculator.compute = compute;
+  calculator.scheduleField = kYears;
   return calculator;
 }
 

@@ -31,6 +31,7 @@ CalculatorDescription savingsAccumulatedCalculator() {
       {"payments", "Payments Made:", {{"Beginning of Year", "Beginning of Year"}, {"End of Year", "End of Year"}}, 0, true}};
   calculator.results = {resultField("savings", "Savings:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
+  calculator.scheduleField = kYears;
   calculator.hasSchedule = true;
   calculator.saveText = scheduleReportText;  // a text file holds the table's lines
   calculator.worksheetName = "SaveGoal";

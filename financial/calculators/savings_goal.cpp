@@ -34,6 +34,7 @@ CalculatorDescription savingsGoalCalculator() {
                        rateField("rate", "Interest Rate:"), dateField("start", "Start Time:")};
   calculator.results = {resultField("investment", "Annual Investment:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
+  calculator.scheduleField = kYears;
   calculator.hasSchedule = true;
   calculator.saveText = scheduleReportText;  // a text file holds the table's lines
   calculator.worksheetName = "SaveGoal";

@@ -74,11 +74,12 @@ TEST_P(EveryFormatTest, HoldsTheSameContent) {
   ASSERT_NE(text, "");
   std::string printed;
   const auto base = testHome() / (std::string("every-format-") + GetParam().id);
-  ASSERT_TRUE(save(run, base.string() + ".pdf", [&](const std::filesystem::path&, const std::string& page) {
+  ASSERT_TRUE(save(run, base.string() + ".pdf", [&](const std::string& page) {
     printed = page;
-    return true;
+    return std::optional<std::string>("%PDF " + page);
   }).saved);
   EXPECT_EQ(printed, text);
+  EXPECT_EQ(readBytes(base.string() + ".pdf"), "%PDF " + text);
   ASSERT_TRUE(save(run, base.string() + ".txt").saved);
   EXPECT_EQ(readBytes(base.string() + ".txt"), run.saveText("\r\n"));
   ASSERT_TRUE(save(run, base.string() + ".html").saved);

@@ -32,11 +32,14 @@ TEST(ScheduleLimitTest, HugePeriodCountsAreRefusedInsteadOfExhaustingMemory) {
   }
 }
 
+// The sheet holds the periods and three summary rows below its header: 65532 periods fill it.
 TEST(ScheduleLimitTest, SchedulesUpToTheLimitAreBuilt) {
   const auto run = runCalculator("investment-future-value",
-                                 {{"present-value", "1000"}, {"periods", "65535"}, {"rate", "0"}, {"months", "1"}});
+                                 {{"present-value", "1000"}, {"periods", "65532"}, {"rate", "0"}, {"months", "1"}});
   ASSERT_FALSE(run.refused());
-  EXPECT_GE(run.calculation().scheduleLines.size(), 65535u);
+  EXPECT_GE(run.calculation().scheduleLines.size(), 65532u);
+  ASSERT_TRUE(run.calculation().worksheet);
+  EXPECT_EQ(run.calculation().worksheet->rows.size(), 65535u);
 }
 
 }  // namespace

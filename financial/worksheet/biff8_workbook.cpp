@@ -1,13 +1,13 @@
 #include "financial/worksheet/biff8_workbook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "financial/worksheet/biff8_bytes.h"
 #include "financial/worksheet/biff8_shared_strings.h"
-#include "financial/worksheet/excel_date.h"
 
 namespace zentivo::financial {
 namespace {
@@ -67,11 +67,25 @@ std::uint16_t fixed_xf_index(int decimals) {
   return static_cast<std::uint16_t>(first_fixed_xf_index + std::clamp(decimals, 0, max_fixed_decimals));
 }
 
+// After the fixed-decimal formats: a time of more than a day ("36:30:00"), built-in "[h]:mm:ss".
+constexpr std::uint16_t elapsed_time_xf_index = first_fixed_xf_index + max_fixed_decimals + 1;
+constexpr std::uint16_t elapsed_time_number_format = 46;
+
 std::uint16_t date_xf_index(DateStyle style) {
   for (const DateFormat& format : date_formats) {
     if (format.style == style) return format.xf_index;
   }
   return cell_xf_index;
+}
+
+// The format that shows the whole serial: a date with a time of day shows both, a time
+// past one day its hours in full.
+std::uint16_t date_xf_index(DateStyle style, double serial) {
+  if (style == DateStyle::date && serial != std::floor(serial)) {
+    return date_xf_index(DateStyle::date_time);
+  }
+  if (style == DateStyle::time && serial >= 1) return elapsed_time_xf_index;
+  return date_xf_index(style);
 }
 
 std::string bof(std::uint16_t substream) {
@@ -212,8 +226,9 @@ std::string cells(const SheetTable& sheet, SharedStrings& strings) {
         append_record(records, record_number, data);
       } else if (const auto* date = std::get_if<DateCell>(&cell)) {
         // A date is a number shown with a date format; text that is no date stays text.
-        if (const std::optional<double> serial = excel_serial_from_text(date->text)) {
-          std::string data = cell_position(row, column, date_xf_index(date->style));
+        // A date read from a workbook keeps the number stored there.
+        if (const std::optional<double> serial = date->value()) {
+          std::string data = cell_position(row, column, date_xf_index(date->style, *serial));
           put_f64(data, *serial);
           append_record(records, record_number, data);
         } else {
@@ -268,6 +283,7 @@ std::string build_biff8_workbook_stream(const Workbook& workbook) {
   for (int decimals = 0; decimals <= max_fixed_decimals; ++decimals) {
     globals += xf(XfKind::cell, fixed_number_format(decimals));
   }
+  globals += xf(XfKind::cell, elapsed_time_number_format);
   globals += normal_style();
 
   // Sheet positions depend on the size of the globals, which the positions do not change.

@@ -7,11 +7,15 @@
 #include <gsf/gsf-input.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-output.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
+
+#include "settings/atomic_file.h"
 
 namespace zentivo::financial {
 namespace {
@@ -44,6 +48,9 @@ std::optional<std::string> read_whole(GsfInput* input) {
 }  // namespace
 
 std::optional<CompoundFileContent> read_compound_file(const std::string& path) {
+  // Opening a pipe would wait for a writer; only a regular file is read.
+  std::error_code not_checked;
+  if (!std::filesystem::is_regular_file(path, not_checked)) return std::nullopt;
   GError* error = nullptr;
   GObjectPtr<GsfInput> source(gsf_input_stdio_new(path.c_str(), &error));
   drop_error(std::exchange(error, nullptr));
@@ -67,24 +74,35 @@ std::optional<CompoundFileContent> read_compound_file(const std::string& path) {
   return content;
 }
 
-bool write_compound_file(const std::string& path, std::string_view workbook_stream) {
-  // The stdio sink writes to a temporary file and renames it over the path on close.
-  GError* error = nullptr;
-  GObjectPtr<GsfOutput> sink(gsf_output_stdio_new(path.c_str(), &error));
-  drop_error(error);
-  if (!sink) return false;
-
-  GObjectPtr<GsfOutfile> container(gsf_outfile_msole_new(sink.get()));
-  if (!container) return false;
-  GObjectPtr<GsfOutput> child(gsf_outfile_new_child(container.get(), workbook_stream_name, FALSE));
-  if (!child) return false;
-
-  bool written = gsf_output_write(child.get(), workbook_stream.size(),
-                                  reinterpret_cast<const guint8*>(workbook_stream.data())) != 0;
-  written = gsf_output_close(child.get()) != 0 && written;
-  // Closing the container also closes the sink, which then renames its file into place.
-  written = gsf_output_close(GSF_OUTPUT(container.get())) != 0 && written;
-  return written && gsf_output_is_closed(sink.get()) && gsf_output_error(sink.get()) == nullptr;
+bool write_compound_file(const std::string& path, std::string_view workbook_stream, std::string* error) {
+  // The atomic write would make a missing folder; a workbook goes only where the user chose.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code not_checked;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, not_checked)) {
+    if (error != nullptr) *error = "the folder " + folder.string() + " does not exist";
+    return false;
+  }
+  // The container is built in memory, then replaces the file in one atomic write.
+  GObjectPtr<GsfOutput> sink(gsf_output_memory_new());
+  GObjectPtr<GsfOutfile> container(sink ? gsf_outfile_msole_new(sink.get()) : nullptr);
+  GObjectPtr<GsfOutput> child(container ? gsf_outfile_new_child(container.get(), workbook_stream_name, FALSE) : nullptr);
+  bool built = child && gsf_output_write(child.get(), workbook_stream.size(),
+                                         reinterpret_cast<const guint8*>(workbook_stream.data())) != 0;
+  built = child && gsf_output_close(child.get()) != 0 && built;
+  // Closing the container also closes the memory sink, which keeps its bytes.
+  built = container && gsf_output_close(GSF_OUTPUT(container.get())) != 0 && built;
+  if (!built) {
+    if (error != nullptr) *error = "the workbook could not be built in memory";
+    return false;
+  }
+  const gsf_off_t size = gsf_output_size(sink.get());
+  const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+  if (size < 0 || (size > 0 && bytes == nullptr)) {
+    if (error != nullptr) *error = "the workbook could not be built in memory";
+    return false;
+  }
+  const std::string_view content(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  return settings::writeFileAtomically(path, content, error);
 }
 
 }  // namespace zentivo::financial

@@ -18,7 +18,8 @@ struct CompoundFileContent {
 std::optional<CompoundFileContent> read_compound_file(const std::string& path);
 
 // Writes a compound file holding one "Workbook" stream. The file is replaced only once
-// the new one is complete, so a failed write leaves the old file as it was.
-bool write_compound_file(const std::string& path, std::string_view workbook_stream);
+// the new one is complete, so a failed write leaves the old file as it was; *error then
+// says what failed (the system's error text).
+bool write_compound_file(const std::string& path, std::string_view workbook_stream, std::string* error = nullptr);
 
 }  // namespace zentivo::financial

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "financial/worksheet/excel_date.h"
 #include "financial/worksheet/unicode_text.h"
 
 namespace zentivo::financial {
@@ -19,6 +20,12 @@ char lower_ascii(char character) {
 }
 
 }  // namespace
+
+std::optional<double> DateCell::value() const { return serial ? serial : excel_serial_from_text(text); }
+
+bool DateCell::operator==(const DateCell& other) const {
+  return text == other.text && style == other.style && value() == other.value();
+}
 
 std::string cell_text(const CellValue& cell) {
   if (const auto* text = std::get_if<std::string>(&cell)) return *text;

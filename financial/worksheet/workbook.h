@@ -11,11 +11,17 @@ namespace zentivo::financial {
 
 enum class DateStyle { date, time, date_time };
 
-// A date or time cell, kept as the reader shows it: "YYYY-MM-DD", "HH:MM:SS" or both.
+// A date or time cell, kept as the reader shows it: "YYYY-MM-DD", "HH:MM:SS" or both,
+// and, when read from a workbook, the number the file stores (whole days and time of
+// day included, which the text may not show).
 struct DateCell {
   std::string text;
   DateStyle style = DateStyle::date;
-  bool operator==(const DateCell&) const = default;
+  std::optional<double> serial{};
+  // The number the cell stands for: the stored one, else the one its text names.
+  std::optional<double> value() const;
+  // Same text and style, and the same number where the text leaves it open.
+  bool operator==(const DateCell& other) const;
 };
 
 // A number shown with a fixed count of decimals ("0.00" for 2).

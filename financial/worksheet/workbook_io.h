@@ -12,7 +12,7 @@ namespace zentivo::financial {
 std::optional<Workbook> read_workbook_file(const std::string& path);
 
 // Writes the workbook as an Excel 97-2003 file, replacing the file only once the new
-// one is complete. False when the file cannot be written.
-bool write_workbook_file(const std::string& path, const Workbook& workbook);
+// one is complete. False when the file cannot be written; *error then says why.
+bool write_workbook_file(const std::string& path, const Workbook& workbook, std::string* error = nullptr);
 
 }  // namespace zentivo::financial

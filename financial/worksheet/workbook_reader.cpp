@@ -6,8 +6,11 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <thread>
 
+#include "financial/worksheet/biff8_numbers.h"
 #include "financial/worksheet/compound_file.h"
 #include "financial/worksheet/workbook_content_check.h"
 #include "financial/worksheet/workbook_io.h"
@@ -25,27 +28,36 @@ std::string text_of(const FreeXL_CellValue& value) {
   return value.value.text_value != nullptr ? value.value.text_value : "";
 }
 
-CellValue to_cell(const FreeXL_CellValue& value) {
+// A numeric cell keeps the number the file stores (`exact`), not the reader's date text
+// or integer.
+CellValue to_cell(const FreeXL_CellValue& value, std::optional<double> exact) {
   switch (value.type) {
     case FREEXL_CELL_INT:
-      return static_cast<double>(value.value.int_value);
+      return exact.value_or(static_cast<double>(value.value.int_value));
     case FREEXL_CELL_DOUBLE:
-      return value.value.double_value;
+      return exact.value_or(value.value.double_value);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
       return text_of(value);
     case FREEXL_CELL_DATE:
-      return DateCell{text_of(value), DateStyle::date};
+      return DateCell{text_of(value), DateStyle::date, exact};
     case FREEXL_CELL_TIME:
-      return DateCell{text_of(value), DateStyle::time};
+      return DateCell{text_of(value), DateStyle::time, exact};
     case FREEXL_CELL_DATETIME:
-      return DateCell{text_of(value), DateStyle::date_time};
+      return DateCell{text_of(value), DateStyle::date_time, exact};
     default:
       return std::string();
   }
 }
 
-std::optional<SheetTable> read_active_sheet(const void* handle, const char* name) {
+std::optional<double> number_at(const SheetNumbers* numbers, unsigned int row, unsigned short column) {
+  if (numbers == nullptr) return std::nullopt;
+  const auto found = numbers->find({row, column});
+  if (found == numbers->end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<SheetTable> read_active_sheet(const void* handle, const char* name, const SheetNumbers* numbers) {
   unsigned int rows = 0;
   unsigned short columns = 0;
   if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return std::nullopt;
@@ -56,13 +68,13 @@ std::optional<SheetTable> read_active_sheet(const void* handle, const char* name
     for (unsigned short column = 0; column < columns; ++column) {
       FreeXL_CellValue value{};
       if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) return std::nullopt;
-      sheet.rows[row].push_back(to_cell(value));
+      sheet.rows[row].push_back(to_cell(value, number_at(numbers, row, column)));
     }
   }
   return sheet;
 }
 
-std::optional<Workbook> read_with_freexl(const std::string& path);
+std::optional<Workbook> read_with_freexl(const std::string& path, const std::vector<SheetNumbers>& numbers = {});
 
 // Longest a trial read may take before the file is refused.
 constexpr std::chrono::seconds trial_read_limit{30};
@@ -91,7 +103,7 @@ bool survives_trial_read(const std::string& path) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::optional<Workbook> read_with_freexl(const std::string& path) {
+std::optional<Workbook> read_with_freexl(const std::string& path, const std::vector<SheetNumbers>& numbers) {
   const void* raw_handle = nullptr;
   const int opened = freexl_open(path.c_str(), &raw_handle);
   const FreexlHandle handle(raw_handle);
@@ -113,7 +125,9 @@ std::optional<Workbook> read_with_freexl(const std::string& path) {
         freexl_select_active_worksheet(raw_handle, sheet_index) != FREEXL_OK) {
       return std::nullopt;
     }
-    auto sheet = read_active_sheet(raw_handle, name);
+    // The stored numbers are used only when both readers see the same sheets.
+    const SheetNumbers* stored = numbers.size() == sheet_count ? &numbers[index] : nullptr;
+    auto sheet = read_active_sheet(raw_handle, name, stored);
     if (!sheet) return std::nullopt;
     workbook.sheets.push_back(std::move(*sheet));
   }
@@ -129,7 +143,7 @@ std::optional<Workbook> read_workbook_file(const std::string& path) {
   // Inflated dimensions would make the reader set aside cells the file never holds.
   if (!declared_cells_fit(content->workbook_stream)) return std::nullopt;
   if (!survives_trial_read(path)) return std::nullopt;
-  return read_with_freexl(path);
+  return read_with_freexl(path, biff8_sheet_numbers(content->workbook_stream));
 }
 
 }  // namespace zentivo::financial

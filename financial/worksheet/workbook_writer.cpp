@@ -4,8 +4,8 @@
 
 namespace zentivo::financial {
 
-bool write_workbook_file(const std::string& path, const Workbook& workbook) {
-  return write_compound_file(path, build_biff8_workbook_stream(workbook));
+bool write_workbook_file(const std::string& path, const Workbook& workbook, std::string* error) {
+  return write_compound_file(path, build_biff8_workbook_stream(workbook), error);
 }
 
 }  // namespace zentivo::financial

@@ -48,7 +48,8 @@ class CWorksheetFile {
   bool Open();
   bool OpenWorksheet();
   bool OpenTextFile();
-  bool CommitWorksheet();
+  // False with the reason set when the workbook cannot be written.
+  bool CommitWorksheet(std::string& reason);
   bool CommitTextFile();
   bool Fail(std::string message);
   std::string StoredCell(std::string cell) const;

@@ -47,6 +47,11 @@ bool fits_a_sheet(const SheetTable& sheet) {
                      [](const SheetRow& row) { return row.size() <= max_sheet_columns; });
 }
 
+bool Refuse(std::string& reason, std::string text) {
+  reason = std::move(text);
+  return false;
+}
+
 bool file_exists(const std::string& path) {
   std::error_code error;
   return std::filesystem::exists(path, error) || error;
@@ -94,8 +99,9 @@ bool CWorksheetFile::OpenTextFile() {
 }
 
 bool CWorksheetFile::Commit() {
-  const bool committed = worksheet_mode_ ? CommitWorksheet() : CommitTextFile();
-  if (!committed) return Fail(std::string(worksheet_messages::writing_failed));
+  std::string reason;
+  const bool committed = worksheet_mode_ ? CommitWorksheet(reason) : CommitTextFile();
+  if (!committed) return Fail(worksheet_messages::writing_failed_because(reason));
   in_transaction_ = false;
   return true;
 }
@@ -107,19 +113,31 @@ bool CWorksheetFile::CommitTextFile() {
   return write_text_lines(path_, lines);
 }
 
-bool CWorksheetFile::CommitWorksheet() {
+bool CWorksheetFile::CommitWorksheet(std::string& reason) {
   // Everything is checked before the file is touched, and the file is written once.
-  if (header_cells_.empty() || header_cells_.size() > max_sheet_columns || rows_.size() > max_sheet_rows ||
-      !is_valid_sheet_name(sheet_name_) || (pending_backup_ && same_sheet_name(sheet_name_, backup_sheet_name))) {
-    return false;
+  if (header_cells_.empty()) return Refuse(reason, "the table has no header row");
+  if (header_cells_.size() > max_sheet_columns) {
+    return Refuse(reason, "a sheet holds at most " + std::to_string(max_sheet_columns) + " columns");
   }
-  if (pending_backup_ && !fits_a_sheet(*pending_backup_)) return false;
+  if (rows_.size() > max_sheet_rows) {
+    return Refuse(reason, "a sheet holds at most " + std::to_string(max_sheet_rows) + " rows, header row included");
+  }
+  if (!is_valid_sheet_name(sheet_name_)) return Refuse(reason, "\"" + sheet_name_ + "\" is not a valid sheet name");
+  if (pending_backup_ && same_sheet_name(sheet_name_, backup_sheet_name)) {
+    return Refuse(reason, "the sheet " + sheet_name_ + " cannot back itself up");
+  }
+  if (pending_backup_ && !fits_a_sheet(*pending_backup_)) {
+    return Refuse(reason, "the old sheet " + sheet_name_ + " is too large to keep as " + backup_sheet_name);
+  }
   // Rewrite the whole workbook so its other sheets stay. A file that exists but cannot
   // be read as a workbook is left alone rather than replaced.
   Workbook workbook;
   if (file_exists(path_)) {
     std::optional<Workbook> existing = read_workbook_file(path_);
-    if (!existing) return false;
+    if (!existing) {
+      return Refuse(reason, path_ + " is not a workbook this program can rewrite whole "
+                                    "(formulas, pictures, macros or a damaged file)");
+    }
     workbook = std::move(*existing);
   }
 
@@ -127,7 +145,7 @@ bool CWorksheetFile::CommitWorksheet() {
   SheetTable sheet{sheet_name_, {sheet_row(header_cells_, false)}};
   for (std::size_t index = 1; index < rows_.size(); ++index) sheet.rows.push_back(sheet_row(rows_[index].cells, true));
   put_sheet(workbook, std::move(sheet));
-  if (!write_workbook_file(path_, workbook)) return false;
+  if (!write_workbook_file(path_, workbook, &reason)) return false;
 
   pending_backup_.reset();
   if (!header_present_) {

@@ -16,6 +16,12 @@ inline constexpr std::string_view too_many_columns =
     "Number of columns to be added cannot be greater than the number of fields\n";
 inline constexpr std::string_view row_past_end = "Desired row is greater than total number of rows in spreadsheet\n";
 
+// "Error writing file: why\n", when the reason is known.
+inline std::string writing_failed_because(std::string_view reason) {
+  if (reason.empty()) return std::string(writing_failed);
+  return "Error writing file: " + std::string(reason) + "\n";
+}
+
 // "Duplicate header row field:%s\n"
 inline std::string duplicate_header_field(std::string_view field) {
   return "Duplicate header row field:" + std::string(field) + "\n";

@@ -1,5 +1,6 @@
 #include "ui/financial/report_printing.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "financial/messages.h"
+#include "financial/report_files.h"
 #include "financial/report_pages.h"
 #include "ui/financial/user_prompts.h"
 
@@ -64,7 +66,7 @@ bool drawReportPages(QPagedPaintDevice& device, const std::string& reportText) {
   return painter.end();
 }
 
-bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText) {
+std::optional<std::string> reportPdfBytes(const std::string& reportText) {
   // Fonts need a GUI application; the command line has none of its own.
   int argc = 3;
   char program[] = "zentivo";
@@ -75,11 +77,21 @@ bool writeReportPdf(const std::filesystem::path& path, const std::string& report
   if (QCoreApplication::instance() == nullptr) {
     ownApplication = std::make_unique<QGuiApplication>(argc, argv);
   } else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    return false;
+    return std::nullopt;
   }
-  QPdfWriter writer(QString::fromStdString(path.string()));
-  writer.setResolution(600);
-  return drawReportPages(writer, reportText);
+  QBuffer buffer;
+  if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    if (!drawReportPages(writer, reportText)) return std::nullopt;
+  }
+  return buffer.data().toStdString();
+}
+
+bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText) {
+  const auto pdf = reportPdfBytes(reportText);
+  return pdf && domain::writeReportFile(path, *pdf);
 }
 
 ReportPagePainter::ReportPagePainter(QPagedPaintDevice& device)

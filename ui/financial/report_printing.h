@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,13 @@ class ReportPagePainter {
 // Print with the pages drawn by `draw` (with a ReportPagePainter on the device).
 void printReportWith(QWidget* parent, UserPrompts& prompts, const std::function<bool(QPagedPaintDevice&)>& draw);
 
-// The printed pages as a PDF file. Works without a window: when the program has no
-// application object yet, an offscreen one is made for the call.
+// The printed pages as the bytes of a PDF file; nothing when they cannot be drawn.
+// Works without a window: when the program has no application object yet, an
+// offscreen one is made for the call.
+std::optional<std::string> reportPdfBytes(const std::string& reportText);
+
+// The same pages written to a file, replaced only once complete (the old file stays
+// when the disk is full or a size limit is reached).
 bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText);
 
 // Print: the print dialog (which also offers a PDF file), then the pages. With no

@@ -23,7 +23,11 @@ bool replacesWorkbook(ReportFormat format, const ReportContent& content) {
 void writeAndReport(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content,
                     const std::string& path) {
   const auto result = writeReport(format, content, path);
-  if (!result.saved) prompts.showMessage(parent, QString::fromStdString(result.message));
+  if (result.saved) return;
+  // The dialog's message, then what went wrong with the file.
+  std::string message = result.message;
+  if (!result.detail.empty() && result.detail != result.message) message += "\n" + result.detail;
+  prompts.showMessage(parent, QString::fromStdString(message));
 }
 
 struct ExtensionFormat {
@@ -52,7 +56,7 @@ QString qtFileFilter(std::string_view pipeFilter) {
 }
 
 domain::SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path) {
-  return domain::writeReport(format, content, path, writeReportPdf);
+  return domain::writeReport(format, content, path, reportPdfBytes);
 }
 
 void saveReportWithDialog(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content) {

@@ -193,13 +193,13 @@ TEST(CalcCommandTest, SaveWritesTheFileAsTheDialogDoes) {
 TEST(CalcCommandTest, PdfSaveUsesTheGivenWriter) {
   std::string written;
   const auto path = testHome() / "cli-report.pdf";
-  const auto result = calc({"effective-rate", "--save", path.string()},
-                           [&](const std::filesystem::path& target, const std::string& text) {
-                             written = target.string() + ":" + text.substr(0, 9);
-                             return true;
-                           });
+  const auto result = calc({"effective-rate", "--save", path.string()}, [&](const std::string& text) {
+    written = text.substr(0, 9);
+    return std::optional<std::string>("%PDF " + written);
+  });
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(written, path.string() + ":Calculate");
+  EXPECT_EQ(written, "Calculate");
+  EXPECT_EQ(readBytes(path), "%PDF Calculate");
 }
 
 TEST(CalcCommandTest, UncreatableFileFailsWithTheDialogsMessage) {

@@ -143,5 +143,32 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"many_sheets", {{many_strings_sheet(3000), {"Second", {{std::string("a")}}}}}}),
     [](const ::testing::TestParamInfo<RoundTripCase>& test) { return std::string(test.param.title); });
 
+// The cell reader shows a time past one day without its days and a date without the
+// time its format hides; the numbers read back are the stored ones all the same.
+TEST(Biff8Workbook, DateCellsReadBackWithTheNumbersTheyStore) {
+  const auto folder = testing::fresh_test_folder("stored_date_numbers");
+  const std::string path = (folder / "book.xls").string();
+  const double long_time = 1 + 12.5 / 24;           // 36:30:00
+  const double date_time = 46083 + 14.5 / 24;       // 2026-03-02 14:30
+  const Workbook written{{{"Times", {{DateCell{"12:30:00", DateStyle::time, long_time},
+                                      DateCell{"2026-03-02", DateStyle::date, date_time}, 7.25, 3.0}}}}};
+  ASSERT_TRUE(write_workbook_file(path, written));
+  const std::optional<Workbook> read = read_workbook_file(path);
+  ASSERT_TRUE(read.has_value());
+  const SheetRow& row = read->sheets.at(0).rows.at(0);
+  ASSERT_EQ(row.size(), 4u);
+  ASSERT_TRUE(std::holds_alternative<DateCell>(row[0]));
+  EXPECT_EQ(std::get<DateCell>(row[0]).serial, long_time);
+  ASSERT_TRUE(std::holds_alternative<DateCell>(row[1]));
+  EXPECT_EQ(std::get<DateCell>(row[1]).serial, date_time);
+  EXPECT_EQ(row[2], CellValue(7.25));
+  EXPECT_EQ(row[3], CellValue(3.0));
+  // Written again, they keep the same numbers.
+  ASSERT_TRUE(write_workbook_file(path, *read));
+  const std::optional<Workbook> again = read_workbook_file(path);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_TRUE(again->sheets.at(0).rows == read->sheets.at(0).rows);
+}
+
 }  // namespace
 }  // namespace zentivo::financial

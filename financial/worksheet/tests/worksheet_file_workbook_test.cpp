@@ -298,7 +298,7 @@ TEST_F(WorkbookTable, AFileThatIsNotAWorkbookIsNeverOverwritten) {
   table.BeginTransaction();
   table.AddHeaders(schedule_header, false);
   EXPECT_FALSE(table.Commit());
-  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(table.LastError().rfind("Error writing file: " + path_ + " is not a workbook", 0), 0u) << table.LastError();
   EXPECT_EQ(read_file_bytes(path_), "not a workbook\r\n");
 }
 
@@ -322,14 +322,14 @@ TEST_F(WorkbookTable, AWorkbookWithFormulasIsNotRewrittenWithoutThem) {
   table.BeginTransaction();
   table.AddHeaders(schedule_header, false);
   EXPECT_FALSE(table.Commit());
-  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(table.LastError().rfind("Error writing file: " + path_ + " is not a workbook", 0), 0u) << table.LastError();
   EXPECT_EQ(read_file_bytes(path_), old_bytes);
 }
 
 TEST_F(WorkbookTable, AFolderThatDoesNotExistReportsTheFailure) {
   CWorksheetFile table((folder_ / "missing" / "book.xls").string(), "Sheet");
   EXPECT_FALSE(table.AddHeaders({"a"}, false));
-  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(table.LastError(), "Error writing file: the folder " + (folder_ / "missing").string() + " does not exist\n");
 }
 
 TEST_F(WorkbookTable, ModeFollowsTheFileEnding) {
@@ -341,7 +341,7 @@ TEST_F(WorkbookTable, ModeFollowsTheFileEnding) {
 TEST_F(WorkbookTable, SheetNamesExcelCannotShowAreRefused) {
   CWorksheetFile table(path_, "Loan[1]");
   EXPECT_FALSE(table.AddHeaders({"a"}, false));
-  EXPECT_EQ(table.LastError(), "Error writing file\n");
+  EXPECT_EQ(table.LastError(), "Error writing file: \"Loan[1]\" is not a valid sheet name\n");
   EXPECT_FALSE(std::filesystem::exists(path_));
 }
 

@@ -210,6 +210,25 @@ TEST_F(CalculatorDialogTest, EachPeriodFrequencyCountsInPeriodsOnly) {
   EXPECT_FALSE(model->item(2)->isEnabled());
 }
 
+// A unit that fits the frequency stays, whichever list is set first.
+TEST_F(CalculatorDialogTest, FrequencyAndUnitListsAreIndependent) {
+  struct Order {
+    const char* firstList;
+    const char* firstChoice;
+    const char* secondList;
+    const char* secondChoice;
+  };
+  const Order orders[] = {{"unit", "Months", "frequency", "Quarterly"},
+                          {"frequency", "Quarterly", "unit", "Months"},
+                          {"unit", "Months", "frequency", "Annual"}};
+  for (const auto& order : orders) {
+    auto dialog = open("loan-payment");
+    choose(dialog.get(), order.firstList, order.firstChoice);
+    choose(dialog.get(), order.secondList, order.secondChoice);
+    EXPECT_EQ(dialog->findChild<QComboBox*>("unit")->currentText().toStdString(), "Months") << order.firstList;
+  }
+}
+
 TEST_F(CalculatorDialogTest, MissingVariableFillsTheChosenFieldAndKeepsNoHistory) {
   auto dialog = open("missing-variable");
   EXPECT_EQ(dialog->findChild<QPushButton*>("previous"), nullptr);
@@ -428,7 +447,8 @@ TEST_F(CalculatorSaveTest, AFileThatCannotBeCreatedIsReported) {
   prompts.savePaths = {(folder / "missing-folder" / "rate.txt").string()};
   button(dialog.get(), "save")->click();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), domain::messages::kCouldNotCreateFile);
+  EXPECT_EQ(prompts.messages.front(), std::string(domain::messages::kCouldNotCreateFile) + "\nthe folder " +
+                                          (folder / "missing-folder").string() + " does not exist");
 }
 
 TEST_F(CalculatorSaveTest, WebPageIsEscaped) {

@@ -1,7 +1,14 @@
 // The printed pages (through their PDF form) and the save dialog's filters.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "financial/messages.h"
 #include "financial/report_files.h"
+#include "financial/report_save.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/tests/test_support.h"
@@ -45,6 +52,36 @@ TEST(ReportPrinting, HundredTwentyLinesPrintOnPagesOfFiftyFiftyTwenty) {
 TEST(ReportPrinting, PdfIntoAFolderThatDoesNotExistFails) {
   testing::testApplication();
   EXPECT_FALSE(writeReportPdf(testing::scratchFolder("bad-pdf") / "no" / "such.pdf", "text\n"));
+}
+
+// Under a file-size limit far below the pages, the save fails with the system's reason
+// and the old file stays whole.
+TEST(ReportPrinting, APdfOverTheSizeLimitKeepsTheOldFile) {
+  testing::testApplication();
+  const auto path = testing::scratchFolder("pdf-size-limit") / "report.pdf";
+  { std::ofstream(path, std::ios::binary) << "%PDF old"; }
+  domain::ReportContent content;
+  content.htmlText = numberedLines(400);
+  domain::SaveResult result;
+  {
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 2048;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+    result = writeReport(domain::ReportFormat::Pdf, content, path.string());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+  }
+  EXPECT_FALSE(result.saved);
+  EXPECT_EQ(result.message, domain::messages::kCouldNotCreateFile);
+  EXPECT_NE(result.detail.find("File too large"), std::string::npos) << result.detail;
+  EXPECT_EQ(testing::readFile(path), "%PDF old");
+  // Without the limit the same pages are written.
+  ASSERT_TRUE(writeReport(domain::ReportFormat::Pdf, content, path.string()).saved);
+  EXPECT_EQ(testing::readFile(path).rfind("%PDF", 0), 0u);
+  EXPECT_GT(std::filesystem::file_size(path), 2048u);
 }
 
 TEST(ReportPrinting, NoPrinterAndNoFileGivesTheMessage) {
