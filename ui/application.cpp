@@ -43,6 +43,8 @@ int runApplication(int argc, char** argv, const std::function<Voice*(int languag
     if (window.currentOptions().voiceReadback) window.voice()->prepare();
   }
   QObject::connect(&listener, &InstanceListener::openRequested, &window, &CCalculatorWindow::bringForward);
+  // A start during the way out must open its own window, not hand over to this one.
+  QObject::connect(&window, &CCalculatorWindow::exitBegun, &listener, &InstanceListener::close);
   QObject::connect(&window, &CCalculatorWindow::exitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
 
   // A logout, `kill` or a closed terminal ends the program as Exit does: settings and
@@ -52,10 +54,9 @@ int runApplication(int argc, char** argv, const std::function<Voice*(int languag
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &CCalculatorWindow::exitProgram);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &CCalculatorWindow::exitProgram);
 
-  const bool trayAvailable = CSystemTray::available();
-  if (trayAvailable) new CSystemTray(window);
+  new CSystemTray(window);
   // Without a tray a hidden start would leave no way back to the window.
-  if (!switches.startHidden() || !trayAvailable) window.bringForward();
+  if (!switches.startHidden() || !CSystemTray::available()) window.bringForward();
   return QApplication::exec();
 }
 

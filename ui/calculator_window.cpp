@@ -27,6 +27,7 @@
 #include "ui/scientific/scientific_keypad_widget.h"
 #include "ui/skin/key_painter.h"
 #include "ui/skin/skin_button.h"
+#include "ui/tape/speak_tape_button.h"
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
@@ -89,6 +90,8 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   adjustSize();
   tape_->resize(width(), kTapeStartHeight);
   connect(tape_, &CTapeWindow::tapeFieldClicked, this, [this] { tapeFocus_ = true; });
+  connect(tape_->speakTapeButton(), &SpeakTapeButton::cannotRead, this,
+          [this](const QString& reason) { showMessage(reason.toStdString()); });
   buildFormulaPanel();
 
   // Every stored option comes back as it was left.
@@ -254,6 +257,7 @@ void CCalculatorWindow::setAlwaysOnTop(bool onTop) {
 void CCalculatorWindow::exitProgram() {
   if (exiting_) return;
   exiting_ = true;
+  emit exitBegun();
   settings::saveProfileAtExit(profile_);
   keepTapeAtExit();
   if (const auto error = settings::saveStateFile(settings::stateFilePath(), state_))

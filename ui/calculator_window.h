@@ -61,6 +61,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   bool setStartWithSystem(bool on);
   // Saves every setting and the state file, then ends the program.
   void exitProgram();
+  // The program menu's About box, as a modal dialog of the window.
+  void showAbout();
   void stampDateAndTime();
   void convertCurrency();
   // Tape files: Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O) and Export as CSV,
@@ -109,6 +111,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void rememberLastScreen(std::function<void()> reopen) { reopenLastScreen_ = std::move(reopen); }
 
  signals:
+  // Exit has begun: settings are about to be written and the windows to close.
+  void exitBegun();
   void exitRequested();
 
  protected:

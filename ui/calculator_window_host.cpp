@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/calculator_texts.h"
+#include "ui/app/about_box.h"
 #include "ui/app/message_box.h"
 #include "ui/app/qt_text.h"
 #include "ui/calculator_window.h"
@@ -11,12 +12,16 @@
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
-namespace {
-}  // namespace
 
 void CCalculatorWindow::showMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), fromView(text), QMessageBox::Ok, this);
   runModal(box);
+}
+
+void CCalculatorWindow::showAbout() {
+  ++modalDepth_;
+  showAboutBox(this);
+  --modalDepth_;
 }
 
 core::ReminderAnswer CCalculatorWindow::showAddingMachineReminder(std::string_view text) {

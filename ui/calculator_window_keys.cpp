@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QMessageBox>
 #include <cstdio>
@@ -39,6 +42,15 @@ std::string formatFixed2(double value) {
   return buffer;
 }
 
+// A widget the user types text into: the formula box, the tape, a dialog's field.
+bool isEditableText(const QWidget* widget) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) return !spin->isReadOnly();
+  return false;
+}
+
 std::string localTimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -74,7 +86,7 @@ bool CCalculatorWindow::runWindowKey(const QString& operation) {
   } else if (operation == QLatin1String("SFUNCTIONS")) {
     openCalculatorFunctions();
   } else if (operation == QLatin1String("SHELP")) {
-    openHelp();
+    openHelp(this);
   } else if (operation == QLatin1String("?")) {
     redHints_ = false;
     keypad_->setRedHintsVisible(false);
@@ -117,7 +129,7 @@ void CCalculatorWindow::runWindowCommand(WindowCommand command) {
       if (tapeOnly_) setTapeOnly(false);
       break;
     case WindowCommand::PrintTape: printTape(); break;
-    case WindowCommand::Help: openHelp(); break;
+    case WindowCommand::Help: openHelp(this); break;
     case WindowCommand::FloatingDecimals: {
       // Floating until the program ends or the options sheet sets a precision again.
       profile_.decimal = 0;
@@ -156,7 +168,10 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || (widget->window() != this && widget->window() != tape_)) return false;
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
   if (keyEvent->isAutoRepeat() && keyEvent->key() == Qt::Key_Shift) return false;
-  return handleKeyStroke({keyEvent->key(), keyEvent->modifiers(), !press});
+  const KeyStroke stroke{keyEvent->key(), keyEvent->modifiers(), !press};
+  // A text box keeps its editing keys; the key map is for the keypad.
+  if (isEditableText(widget) && isTextEditingKey(stroke)) return false;
+  return handleKeyStroke(stroke);
 }
 
 void CCalculatorWindow::openCalculatorFunctions() {

@@ -28,6 +28,17 @@ std::string fileDate(const QString& path) {
   return QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
 }
 
+// The file to save to, with `suffix` added when the name typed has none (a tape saved as
+// "tape1" is then found again by Open Tape's "*.txt").
+QString askSavePath(QWidget* parent, const QString& title, const char* filter, const QString& suffix) {
+  QFileDialog dialog(parent, title, QString(), QString::fromLatin1(filter));
+  dialog.setObjectName(QStringLiteral("tapeFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 bool CCalculatorWindow::saveTapeTo(const QString& path) {
@@ -62,7 +73,7 @@ bool CCalculatorWindow::exportTapeCsvTo(const QString& path) {
 
 void CCalculatorWindow::saveTape() {
   ++modalDepth_;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Tape"), QString(), QString::fromLatin1(kTapeFilter));
+  const QString path = askSavePath(this, QStringLiteral("Save Tape"), kTapeFilter, QStringLiteral("txt"));
   --modalDepth_;
   if (!path.isEmpty()) saveTapeTo(path);
 }
@@ -76,8 +87,7 @@ void CCalculatorWindow::openTape() {
 
 void CCalculatorWindow::exportTapeCsv() {
   ++modalDepth_;
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Export Tape as CSV"), QString(), QString::fromLatin1(kCsvFilter));
+  const QString path = askSavePath(this, QStringLiteral("Export Tape as CSV"), kCsvFilter, QStringLiteral("csv"));
   --modalDepth_;
   if (!path.isEmpty()) exportTapeCsvTo(path);
 }

@@ -1,12 +1,13 @@
 #include "ui/app/companions.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
+
+#include "ui/app/help_window.h"
+#include "ui/app/message_box.h"
 
 namespace zentivo::ui {
 namespace {
@@ -55,9 +56,15 @@ QString helpFilePath() {
   return {};
 }
 
-void openHelp() {
+void openHelp(QWidget* owner) {
   const QString path = helpFilePath();
-  if (!path.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (path.isEmpty()) {
+    showMessage(owner, QStringLiteral("The help file CalcHelp.html is not installed: it belongs in %1.")
+                           .arg(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/../share/zentivo"))));
+    return;
+  }
+  HelpWindow::open(owner, path, QStringLiteral("Zentivo Help"));
 }
 
 }  // namespace zentivo::ui

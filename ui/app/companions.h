@@ -20,7 +20,7 @@ void showSpreadsheetNotFound(QWidget* parent);
 
 // The help file when it is installed, else an empty text.
 QString helpFilePath();
-// Opens the help file with the desktop's viewer; nothing when it is missing.
-void openHelp();
+// Shows the help file in the program's help window, or says where it should be.
+void openHelp(QWidget* owner);
 
 }  // namespace zentivo::ui

@@ -25,7 +25,10 @@ QMenu* createProgramMenu(CCalculatorWindow& window) {
   openTape->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
   QAction* exportTape = menu->addAction(QStringLiteral("Export Tape as CSV..."));
   menu->addSeparator();
+  QAction* about = menu->addAction(QString::fromLatin1(kAboutText));
+  about->setObjectName(QStringLiteral("about"));
   QAction* exit = menu->addAction(QString::fromLatin1(kExitText));
+  QObject::connect(about, &QAction::triggered, &window, [&window] { window.showAbout(); });
   QObject::connect(saveTape, &QAction::triggered, &window, &CCalculatorWindow::saveTape);
   QObject::connect(openTape, &QAction::triggered, &window, &CCalculatorWindow::openTape);
   QObject::connect(exportTape, &QAction::triggered, &window, &CCalculatorWindow::exportTapeCsv);

@@ -10,6 +10,9 @@ namespace zentivo::ui {
 namespace {
 constexpr int kConnectTimeoutMs = 500;
 constexpr int kWriteTimeoutMs = 1000;
+// A running window answers at once; one that is ending, or hung, does not answer.
+constexpr int kAnswerTimeoutMs = 1500;
+constexpr const char* kAnswer = "ok";
 }  // namespace
 
 QString instanceSocketName() {
@@ -23,9 +26,15 @@ bool handOverToRunningInstance(const QString& socketName, const QByteArray& requ
   socket.connectToServer(socketName);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
   socket.write(request + '\n');
-  socket.waitForBytesWritten(kWriteTimeoutMs);
+  if (!socket.waitForBytesWritten(kWriteTimeoutMs)) return false;
+  // Taken over only when the running instance says so: a start must never end on a
+  // process that will not bring a window back.
+  while (!socket.canReadLine()) {
+    if (!socket.waitForReadyRead(kAnswerTimeoutMs)) return false;
+  }
+  const bool answered = socket.readLine().trimmed() == kAnswer;
   socket.disconnectFromServer();
-  return true;
+  return answered;
 }
 
 InstanceListener::InstanceListener(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
@@ -40,6 +49,8 @@ bool InstanceListener::listen(const QString& socketName) {
   return server_->listen(socketName);
 }
 
+void InstanceListener::close() { server_->close(); }
+
 void InstanceListener::acceptConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -50,7 +61,10 @@ void InstanceListener::acceptConnection() {
 
 void InstanceListener::readRequests(QLocalSocket* socket) {
   while (socket->canReadLine()) {
-    if (socket->readLine().trimmed() == kOpenRequest) emit openRequested();
+    const QByteArray request = socket->readLine().trimmed();
+    socket->write(QByteArray(kAnswer) + '\n');
+    socket->flush();
+    if (request == kOpenRequest) emit openRequested();
   }
 }
 

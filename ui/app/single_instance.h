@@ -1,6 +1,7 @@
 #pragma once
 // One zentivo per user: the first start listens on a local socket named after the
-// user's suite folder; a later start connects, asks it to come forward, and ends.
+// user's suite folder; a later start connects, asks it to come forward, and ends once
+// the first has answered.
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,8 @@ QString instanceSocketName();
 inline constexpr const char* kOpenRequest = "open";
 inline constexpr const char* kQuietRequest = "quiet";
 
-// Connects to a running instance and sends `request`. True when one was running.
+// Connects to a running instance, sends `request` and waits for its answer. True when it
+// answered; false when none runs, or one is ending or hung (the caller then starts its own).
 bool handOverToRunningInstance(const QString& socketName, const QByteArray& request);
 
 class InstanceListener : public QObject {
@@ -26,6 +28,8 @@ class InstanceListener : public QObject {
   explicit InstanceListener(QObject* parent = nullptr);
   // Starts listening; a stale socket left by a crashed run is removed first.
   bool listen(const QString& socketName);
+  // Stops taking hand-overs (the program is ending): later starts open their own window.
+  void close();
 
  signals:
   void openRequested();

@@ -113,6 +113,25 @@ bool isWindowShortcut(const KeyStroke& stroke) {
   return mapCtrlKey(stroke.key).command != WindowCommand::None;
 }
 
+bool isTextEditingKey(const KeyStroke& stroke) {
+  const Qt::KeyboardModifiers modifiers = stroke.modifiers & ~Qt::KeypadModifier;
+  const bool ctrl = has(modifiers, Qt::ControlModifier);
+  const bool shift = has(modifiers, Qt::ShiftModifier);
+  if ((modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier)) != Qt::NoModifier) return false;
+  switch (stroke.key) {
+    case Qt::Key_A: case Qt::Key_C: case Qt::Key_X: case Qt::Key_V: case Qt::Key_Z: case Qt::Key_Y:
+      return ctrl;
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+      return true;
+    case Qt::Key_Insert:
+      return ctrl != shift;
+    case Qt::Key_Delete:
+      return shift && !ctrl;
+    default:
+      return false;
+  }
+}
+
 KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& state) {
   if (stroke.key == Qt::Key_Print) {
     // Acted on at release: the press belongs to the system's screenshot tools.

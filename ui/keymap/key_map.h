@@ -28,4 +28,9 @@ KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& st
 // True for shortcuts that work while the tape field has the focus too.
 bool isWindowShortcut(const KeyStroke& stroke);
 
+// True for the keys a text box edits its text with: Ctrl+A/C/X/V/Z/Y (Shift too), Home,
+// End and the arrows (with Shift or Ctrl), Shift+Insert, Ctrl+Insert and Shift+Delete.
+// While a text box has the focus they are left to it, whatever the key map says.
+bool isTextEditingKey(const KeyStroke& stroke);
+
 }  // namespace zentivo::ui

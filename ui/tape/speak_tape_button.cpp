@@ -29,7 +29,7 @@ void SpeakTapeButton::setVoice(Voice* voice) {
   voice_ = voice;
   if (voice_ != nullptr) {
     connect(voice_, &Voice::finished, this, &SpeakTapeButton::endReading);
-    connect(voice_, &Voice::cannotSpeak, this, &SpeakTapeButton::endReading);
+    connect(voice_, &Voice::cannotSpeak, this, &SpeakTapeButton::voiceRefused);
     connect(voice_, &Voice::availabilityChanged, this, &SpeakTapeButton::showState);
   }
   showState();
@@ -57,12 +57,32 @@ void SpeakTapeButton::toggle() {
     showState();
     return;
   }
-  if (voice_ == nullptr) return;
+  if (const QString reason = unavailableReason(); !reason.isEmpty()) {
+    emit cannotRead(reason);
+    return;
+  }
   const std::string prepared = core::prepareTapeForSpeech(textToRead().toStdString());
-  if (QString::fromStdString(prepared).trimmed().isEmpty()) return;
+  if (QString::fromStdString(prepared).trimmed().isEmpty()) {
+    emit cannotRead(QStringLiteral("The tape is empty: there is nothing to read."));
+    return;
+  }
   reading_ = true;
   showState();
   voice_->say(QString::fromStdString(prepared));
+}
+
+void SpeakTapeButton::voiceRefused() {
+  if (!reading_) return;  // a number's readback, not this button's text
+  endReading();
+  emit cannotRead(unavailableReason().isEmpty() ? QStringLiteral("Nothing can be spoken: the speech engine refused the text.")
+                                                : unavailableReason());
+}
+
+QString SpeakTapeButton::unavailableReason() const {
+  if (voice_ == nullptr) return QStringLiteral("Nothing can be spoken: no speech engine was set up for this calculator.");
+  if (voice_->problem() != VoiceProblem::None && voice_->problem() != VoiceProblem::Starting)
+    return QStringLiteral("Nothing can be spoken: ") + voice_->unavailableReason();
+  return {};
 }
 
 void SpeakTapeButton::endReading() {
@@ -74,10 +94,8 @@ void SpeakTapeButton::endReading() {
 void SpeakTapeButton::showState() {
   setText(reading_ ? kStopText : kSpeakText);
   setLatched(reading_);
-  if (voice_ == nullptr) {
-    setToolTip(QStringLiteral("Nothing can be spoken: no speech engine was set up for this calculator."));
-  } else if (voice_->problem() != VoiceProblem::None && voice_->problem() != VoiceProblem::Starting) {
-    setToolTip(QStringLiteral("Nothing can be spoken: ") + voice_->unavailableReason());
+  if (const QString reason = unavailableReason(); !reason.isEmpty()) {
+    setToolTip(reason);
   } else {
     setToolTip(reading_ ? QStringLiteral("Stop reading the tape")
                         : QStringLiteral("Read the tape aloud, or only the selected lines"));

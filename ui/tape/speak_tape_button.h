@@ -1,7 +1,8 @@
 #pragma once
 // The tape window's "Speak Tape" button: reads the whole tape, or the selected lines,
 // aloud; shows "Stop" while it reads and stops on a second press; comes back by itself
-// at the end of the speech. Its tooltip says why nothing can be spoken.
+// at the end of the speech. A press that cannot read says why (cannotRead), and so
+// does the tooltip.
 #include <QPointer>
 
 #include "ui/skin/skin_button.h"
@@ -21,7 +22,13 @@ class SpeakTapeButton : public SkinButton {
   void setVoice(Voice* voice);
   bool reading() const { return reading_; }
 
+ signals:
+  // A press found nothing to read, or nothing to read with; `reason` says which.
+  void cannotRead(const QString& reason);
+
  private:
+  void voiceRefused();
+  QString unavailableReason() const;
   void toggle();
   void endReading();
   void showState();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -193,6 +194,35 @@ TEST_F(FormulaPanelTest, EscapeClosesTheEditBoxThenTheList) {
   testing::sendKey(&window, Qt::Key_Escape);
   EXPECT_EQ(panel()->state(), FormulaPanelState::Hidden);
   EXPECT_EQ(settingsText(), kTwo);
+}
+
+TEST_F(FormulaPanelTest, EditingKeysEditTheFormulaAndDoNothingElse) {
+  window.bringForward();
+  click(QStringLiteral("FORMULA"));
+  clickPanelButton("FORMULA_EDIT");
+  QLineEdit* box = panel()->editBox();
+  box->setFocus();
+  const core::EngineSettings before = window.engine().settings();
+  const std::string tapeBefore = window.engine().tape().text();
+
+  testing::sendKey(box, Qt::Key_A, Qt::ControlModifier);  // not floating decimals
+  EXPECT_EQ(box->selectedText(), QStringLiteral("x^2+y"));
+  testing::sendKey(box, Qt::Key_X, Qt::ControlModifier);  // not TAX
+  EXPECT_EQ(box->text(), QString());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("x^2+y"));
+  testing::sendKey(box, Qt::Key_V, Qt::ControlModifier);  // not voice off
+  testing::sendKey(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("x^2+yx^2+y"));
+  testing::sendKey(box, Qt::Key_Home);
+  testing::sendKey(box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(box->selectedText(), box->text());
+  testing::sendKey(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("x^2+y"));
+
+  EXPECT_EQ(window.engine().settings().precisionCode, before.precisionCode);
+  EXPECT_EQ(window.engine().settings().readback, before.readback);
+  EXPECT_EQ(window.engine().tape().text(), tapeBefore);
+  EXPECT_EQ(window.engine().display(), "0.");
 }
 
 }  // namespace

@@ -131,5 +131,43 @@ TEST(KeyMap, OnlyCtrlShortcutsAreWindowShortcuts) {
   EXPECT_FALSE(isWindowShortcut({Qt::Key_Q, Qt::ControlModifier}));
 }
 
+struct EditingKeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  bool editing;
+};
+
+void PrintTo(const EditingKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class TextEditingKeyTest : public ::testing::TestWithParam<EditingKeyCase> {};
+
+TEST_P(TextEditingKeyTest, TextBoxesKeepTheirEditingKeys) {
+  EXPECT_EQ(isTextEditingKey({GetParam().key, GetParam().modifiers}), GetParam().editing) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TextEditingKeyTest,
+    ::testing::Values(EditingKeyCase{"ctrl A select all", Qt::Key_A, kCtrl, true},
+                      EditingKeyCase{"ctrl C copy", Qt::Key_C, kCtrl, true},
+                      EditingKeyCase{"ctrl X cut", Qt::Key_X, kCtrl, true},
+                      EditingKeyCase{"ctrl V paste", Qt::Key_V, kCtrl, true},
+                      EditingKeyCase{"ctrl Z undo", Qt::Key_Z, kCtrl, true},
+                      EditingKeyCase{"ctrl shift Z redo", Qt::Key_Z, kCtrl | Qt::ShiftModifier, true},
+                      EditingKeyCase{"home", Qt::Key_Home, kNone, true},
+                      EditingKeyCase{"shift end", Qt::Key_End, Qt::ShiftModifier, true},
+                      EditingKeyCase{"keypad home", Qt::Key_Home, kPad, true},
+                      EditingKeyCase{"shift left", Qt::Key_Left, Qt::ShiftModifier, true},
+                      EditingKeyCase{"shift insert paste", Qt::Key_Insert, Qt::ShiftModifier, true},
+                      EditingKeyCase{"ctrl insert copy", Qt::Key_Insert, kCtrl, true},
+                      EditingKeyCase{"shift delete cut", Qt::Key_Delete, Qt::ShiftModifier, true},
+                      EditingKeyCase{"plain A is typing", Qt::Key_A, kNone, false},
+                      EditingKeyCase{"ctrl T tape focus", Qt::Key_T, kCtrl, false},
+                      EditingKeyCase{"ctrl J reopen", Qt::Key_J, kCtrl, false},
+                      EditingKeyCase{"ctrl delete clears all", Qt::Key_Delete, kCtrl, false},
+                      EditingKeyCase{"alt home", Qt::Key_Home, Qt::AltModifier, false},
+                      EditingKeyCase{"print", Qt::Key_Print, kNone, false}),
+    [](const ::testing::TestParamInfo<EditingKeyCase>& testCase) { return zentivo::test_names::caseName(testCase.param.name); });
+
 }  // namespace
 }  // namespace zentivo::ui

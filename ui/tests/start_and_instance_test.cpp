@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <ostream>
 
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -47,6 +50,14 @@ TEST(SingleInstance, NothingRunningMeansNoHandOver) {
   EXPECT_FALSE(handOverToRunningInstance(uniqueSocketName(), kOpenRequest));
 }
 
+// The second start runs on its own thread, as it would in its own process, while this
+// thread's event loop lets the first answer.
+bool handOverFromAnotherThread(const QString& name, const char* request) {
+  auto handOver = std::async(std::launch::async, [name, request] { return handOverToRunningInstance(name, request); });
+  while (handOver.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QApplication::processEvents();
+  return handOver.get();
+}
+
 TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {
   testing::testApplication();
   const QString name = uniqueSocketName();
@@ -54,8 +65,8 @@ TEST(SingleInstance, SecondStartAsksTheFirstToComeForward) {
   ASSERT_TRUE(first.listen(name));
   QSignalSpy opened(&first, &InstanceListener::openRequested);
 
-  EXPECT_TRUE(handOverToRunningInstance(name, kOpenRequest));
-  EXPECT_TRUE(opened.wait(3000));
+  EXPECT_TRUE(handOverFromAnotherThread(name, kOpenRequest));
+  QApplication::processEvents();
   EXPECT_EQ(opened.count(), 1);
 }
 
@@ -66,8 +77,35 @@ TEST(SingleInstance, QuietSecondStartLeavesTheWindowAlone) {
   ASSERT_TRUE(first.listen(name));
   QSignalSpy opened(&first, &InstanceListener::openRequested);
 
-  EXPECT_TRUE(handOverToRunningInstance(name, kQuietRequest));
+  EXPECT_TRUE(handOverFromAnotherThread(name, kQuietRequest));
   EXPECT_FALSE(opened.wait(300));
+}
+
+TEST(SingleInstance, AnEndingInstanceTakesNoHandOver) {
+  testing::testApplication();
+  const QString name = uniqueSocketName();
+  InstanceListener first;
+  ASSERT_TRUE(first.listen(name));
+  QSignalSpy opened(&first, &InstanceListener::openRequested);
+  first.close();  // Exit has begun
+
+  EXPECT_FALSE(handOverFromAnotherThread(name, kOpenRequest));
+  // The new start can take the name over.
+  InstanceListener second;
+  EXPECT_TRUE(second.listen(name));
+  EXPECT_EQ(opened.count(), 0);
+}
+
+TEST(SingleInstance, AnInstanceThatDoesNotAnswerTakesNoHandOver) {
+  testing::testApplication();
+  const QString name = uniqueSocketName();
+  // A process that accepts connections but never answers: a hung or dying window.
+  QLocalServer hung;
+  ASSERT_TRUE(hung.listen(name));
+  EXPECT_FALSE(handOverFromAnotherThread(name, kOpenRequest));
+  // Its socket is taken over by the start that opens its own window.
+  InstanceListener second;
+  EXPECT_TRUE(second.listen(name));
 }
 
 TEST(SingleInstance, SocketNameBelongsToTheSuiteFolder) {

@@ -2,7 +2,12 @@
 // started again, the tape opened above the new work; the registers stay as they are.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "ui/calculator_window.h"
 #include "ui/tape/tape_window.h"
@@ -54,6 +59,50 @@ TEST(TapeFilesWindow, ExportWritesCsvRows) {
   const QString csv = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(csv.startsWith(QStringLiteral("line,number,mark,label,value,note\r\n1,,,,12,\r\n2,,+,,3,\r\n"))) << csv.toStdString();
   EXPECT_TRUE(csv.contains(QStringLiteral(",Running SubTotal,15,"))) << csv.toStdString();
+}
+
+struct SuffixCase {
+  const char* typed;
+  const char* written;
+};
+
+TEST(TapeFilesWindow, SaveTapeAddsTxtWhenNoSuffixIsTyped) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, {"1", "2", "ADD"});
+  for (const SuffixCase& c : {SuffixCase{"tape1", "tape1.txt"}, SuffixCase{"notes.log", "notes.log"},
+                              SuffixCase{"march.txt", "march.txt"}}) {
+    QTemporaryDir folder;
+    auto filters = std::make_shared<QStringList>();
+    testing::whenModalOpens([&folder, c, filters](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr) return modal->close(), void();
+      *filters = dialog->nameFilters();
+      dialog->setDirectory(folder.path());
+      // Typed into the name box, as a user would.
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name != nullptr) name->setText(QString::fromLatin1(c.typed));
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
+    });
+    window.saveTape();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.written)))) << c.typed;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << c.typed;
+    EXPECT_TRUE(filters->contains(QStringLiteral("All files (*)"))) << filters->join(';').toStdString();
+  }
+}
+
+TEST(TapeFilesWindow, OpenTapeOffersAllFilesToo) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  QStringList filters;
+  testing::whenModalOpens([&filters](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) filters = dialog->nameFilters();
+    modal->close();
+  });
+  window.openTape();
+  EXPECT_EQ(filters, (QStringList{"Tape (*.txt)", "All files (*)"}));
 }
 
 }  // namespace

@@ -142,8 +142,44 @@ TEST(VoiceWindow, WithoutAVoiceTheButtonSaysWhyAndDoesNothing) {
   window.pressKey(QStringLiteral("ADD"));
   SpeakTapeButton* button = window.tapeWindow()->speakTapeButton();
   EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Nothing can be spoken"))) << button->toolTip().toStdString();
+  // A click says why in a message, not only in the tooltip.
+  QString said;
+  testing::whenModalOpens([&said](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text();
+    modal->close();
+  });
   button->click();
+  EXPECT_EQ(said, button->toolTip());
   EXPECT_EQ(button->text(), QStringLiteral("Speak Tape"));
+}
+
+struct RefusedCase {
+  const char* name;
+  VoiceProblem problem;
+  QStringList keys;
+  const char* message;
+};
+
+TEST(VoiceWindow, SpeakTapeThatCannotReadSaysWhy) {
+  const RefusedCase cases[] = {
+      {"empty tape", VoiceProblem::None, {}, "The tape is empty: there is nothing to read."},
+      {"no voice for the language", VoiceProblem::NoVoiceForLanguage, {"7", "ADD"},
+       "Nothing can be spoken: No voice for Turkish is installed."},
+  };
+  for (const RefusedCase& c : cases) {
+    VoiceWindow fixture(false);
+    fixture.voice->problemToReport = c.problem;
+    fixture.press(c.keys);
+    QString said;
+    testing::whenModalOpens([&said](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text();
+      modal->close();
+    });
+    fixture.button()->click();
+    EXPECT_EQ(said, QString::fromLatin1(c.message)) << c.name;
+    EXPECT_TRUE(fixture.voice->said.isEmpty()) << c.name;
+    EXPECT_FALSE(fixture.button()->reading()) << c.name;
+  }
 }
 
 TEST(VoiceWindow, MissingVoiceBoxShowsOnceAndCanBeSilencedForGood) {

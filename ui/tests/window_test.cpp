@@ -155,6 +155,36 @@ TEST_F(WindowTest, TapeFocusSendsTypingToTheTape) {
   EXPECT_EQ(display(), "42.");
 }
 
+TEST_F(WindowTest, NoteModeKeepsTheEditingKeysForTheTape) {
+  window.applyOptions([&] {
+    CalculatorOptions options = window.currentOptions();
+    options.decimalPrecision = 3;
+    return options;
+  }());
+  click("4");
+  click("ADD");
+  type(Qt::Key_T, Qt::ControlModifier);
+  QTextEdit* field = window.tapeWindow()->tapeField();
+  QGuiApplication::clipboard()->setText(QStringLiteral("rent"));
+  const std::string tapeBefore = tape();
+  const bool readbackBefore = window.engine().settings().readback;
+  testing::sendKey(field, Qt::Key_End, Qt::ControlModifier);
+  testing::sendKey(field, Qt::Key_V, Qt::ControlModifier);  // pastes, not voice off
+  EXPECT_TRUE(window.tapeWindow()->tapeFieldText().endsWith(QStringLiteral("rent")))
+      << window.tapeWindow()->tapeFieldText().toStdString();
+  testing::sendKey(field, Qt::Key_A, Qt::ControlModifier);  // selects, not floating decimals
+  EXPECT_EQ(field->textCursor().selectedText().size(), field->toPlainText().size());
+  testing::sendKey(field, Qt::Key_C, Qt::ControlModifier);  // copies the selection, not the display
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("rent")));
+  EXPECT_EQ(window.engine().settings().precisionCode, 3);
+  EXPECT_EQ(window.engine().settings().readback, readbackBefore);
+  EXPECT_EQ(tape(), tapeBefore);
+  // The window's own shortcuts still act from the tape.
+  type(Qt::Key_T, Qt::ControlModifier);
+  type(Qt::Key_2);
+  EXPECT_EQ(display(), "2.");
+}
+
 TEST_F(WindowTest, CopyDisplayAndTape) {
   click("1");
   click("2");
