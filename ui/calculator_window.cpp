@@ -170,6 +170,7 @@ void CCalculatorWindow::refresh() {
 
 void CCalculatorWindow::bringForward() {
   if (isMinimized()) showNormal();
+  placeAtFirstShow();
   show();
   raise();
   activateWindow();
@@ -198,6 +199,26 @@ void CCalculatorWindow::keepOnScreen() {
   const QPoint shift = keptOnScreen(both, screen->availableGeometry()) - both.topLeft();
   if (!shift.isNull()) move(pos() + shift);
   dockTape();
+}
+
+void CCalculatorWindow::placeAtFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* screen = this->screen();
+  if (screen == nullptr || tape_ == nullptr) return;
+  // A window never moved has no place of its own, and the window manager would place the
+  // keypad alone with the tape hanging below the screen.
+  if (!testAttribute(Qt::WA_Moved))
+    move(centredPair(frameGeometry().size(), tape_->frameGeometry().size(), screen->availableGeometry()));
+  // Placed anyway by some window managers once shown, and framed a moment later, with
+  // nothing to tell the program when: the pair is kept on the screen for a while.
+  auto* settling = new QTimer(this);
+  settling->setInterval(50);
+  connect(settling, &QTimer::timeout, this, [this, settling, ticks = 0]() mutable {
+    if (!userMoved_ && isVisible()) keepOnScreen();
+    if (++ticks >= 40 || userMoved_) settling->deleteLater();
+  });
+  settling->start();
 }
 
 void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
@@ -276,6 +297,7 @@ void CCalculatorWindow::paintEvent(QPaintEvent*) {
 void CCalculatorWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   setTapeFocus(false);
+  userMoved_ = true;
   // A click anywhere on the body drags the window, as a caption would.
   if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
   dragging_ = true;

@@ -162,6 +162,9 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void dockTape();
   // Moves the window so that it and the docked tape lie on its screen.
   void keepOnScreen();
+  // The first show centres the keypad and the tape as one; a window manager that places
+  // the keypad by itself is then corrected until the user moves the window.
+  void placeAtFirstShow();
   void applyTapeSizeAction(TapeSizeAction action);
   void resizeTapeToStep(int step);
   void showNumLockWarning();
@@ -219,6 +222,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   bool tapeFocus_ = false;
   int modalDepth_ = 0;
   bool dragging_ = false;
+  bool placed_ = false;     // placeAtFirstShow has run
+  bool userMoved_ = false;  // the user has taken the window somewhere
   QPoint dragOffset_;
   bool exiting_ = false;
 };

@@ -2,6 +2,8 @@
 #include "apps/cli/commands.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -21,6 +23,17 @@
 #endif
 
 namespace {
+
+// The window and the speech command end here, with everything saved and Qt's application
+// gone; a speech engine may still be starting on its own thread (listing voices takes
+// seconds). Static destructors would unload its libraries under it, so the process ends
+// at once instead of waiting for it.
+[[noreturn]] void endQtProgram(int status) {
+  // Only our own streams: the speech library's socket stream may be locked by its thread.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
 
 int runCalc(const zentivo::cli::Arguments& args) {
 #ifdef ZENTIVO_HAS_WINDOW
@@ -66,15 +79,15 @@ int main(int argc, char** argv) {
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
     if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
-    if (command == "speak") return runSpeak(args);
+    if (command == "speak") endQtProgram(runSpeak(args));
     if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
       return *status;
   }
 #ifdef ZENTIVO_HAS_VOICE
-  return zentivo::ui::runApplication(argc, argv,
-                                     [](int languageId) { return new zentivo::ui::CSpeechVoice(languageId); });
+  endQtProgram(zentivo::ui::runApplication(
+      argc, argv, [](int languageId) { return new zentivo::ui::CSpeechVoice(languageId); }));
 #elif defined(ZENTIVO_HAS_WINDOW)
-  return zentivo::ui::runApplication(argc, argv);
+  endQtProgram(zentivo::ui::runApplication(argc, argv));
 #else
   std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";
   return 1;

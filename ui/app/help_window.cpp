@@ -9,6 +9,12 @@
 #include "ui/app/screen_fit.h"
 
 namespace zentivo::ui {
+namespace {
+
+constexpr QSize kHelpSize(760, 640);
+constexpr int kNarrowestHelp = 480;
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
   setWindowFlag(Qt::Window);
@@ -23,17 +29,19 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
       QDesktopServices::openUrl(link);
     }
   });
-  resize(760, 640);
+  resize(kHelpSize);
 }
 
 HelpWindow* HelpWindow::open(QWidget* owner, const QString& file, const QString& title) {
   auto* window = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
   if (window == nullptr) {
     window = new HelpWindow(owner);
+    // Above a keypad that stays on top, it would otherwise open hidden behind it.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     if (const QScreen* screen = owner->screen()) {
-      const QRect area = screen->availableGeometry();
-      window->resize(window->size().boundedTo(area.size() * 9 / 10));
-      window->move(keptOnScreen(QRect(owner->frameGeometry().topLeft(), window->size()), area));
+      const QRect place = besideWindow(owner->frameGeometry(), kHelpSize, kNarrowestHelp, screen->availableGeometry());
+      window->resize(place.size());
+      window->move(place.topLeft());
     }
   }
   window->setWindowTitle(title);

@@ -16,4 +16,30 @@ QPoint keptOnScreen(const QRect& window, const QRect& available) {
           keptWithin(window.y(), window.height(), available.y(), available.height())};
 }
 
+QPoint centredPair(QSize upper, QSize lower, const QRect& available) {
+  const QSize pair(std::max(upper.width(), lower.width()), upper.height() + lower.height());
+  const QRect centred(available.x() + (available.width() - pair.width()) / 2,
+                      available.y() + (available.height() - pair.height()) / 2, pair.width(), pair.height());
+  const QPoint corner = keptOnScreen(centred, available);
+  return {corner.x() + (pair.width() - upper.width()) / 2, corner.y()};
+}
+
+QRect besideWindow(const QRect& owner, QSize wanted, int narrowest, const QRect& available) {
+  const QSize size = wanted.boundedTo(available.size());
+  const int roomRight = available.right() - owner.right();
+  const int roomLeft = owner.left() - available.left();
+  int left = 0;
+  int width = size.width();
+  if (roomRight >= width) {
+    left = owner.right() + 1;
+  } else if (roomLeft >= width) {
+    left = owner.left() - width;
+  } else {
+    width = std::min(width, std::max(std::max(roomRight, roomLeft), narrowest));
+    left = roomRight >= roomLeft ? owner.right() + 1 : owner.left() - width;
+  }
+  const QRect placed(left, owner.top(), width, size.height());
+  return {keptOnScreen(placed, available), placed.size()};
+}
+
 }  // namespace zentivo::ui

@@ -30,7 +30,11 @@ void SpeakTapeButton::setVoice(Voice* voice) {
   if (voice_ != nullptr) {
     connect(voice_, &Voice::finished, this, &SpeakTapeButton::endReading);
     connect(voice_, &Voice::cannotSpeak, this, &SpeakTapeButton::voiceRefused);
-    connect(voice_, &Voice::availabilityChanged, this, &SpeakTapeButton::showState);
+    connect(voice_, &Voice::availabilityChanged, this, [this] {
+      // The engine found out while reading that it cannot (no sound output, say).
+      if (reading_ && !unavailableReason().isEmpty()) voiceRefused();
+      showState();
+    });
   }
   showState();
 }

@@ -174,6 +174,53 @@ TEST(ScreenFit, MovesAWindowBackOntoTheScreenAsLittleAsNeeded) {
   EXPECT_EQ(keptOnScreen(QRect(100, 100, 290, 320), screen), QPoint(100, 100));
 }
 
+TEST(ScreenFit, CentresTheKeypadAndTheTapeAsOnePair) {
+  struct Case {
+    QSize upper, lower;
+    QRect screen;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      // 1280x1000 with the 369x396 keypad over a 369x320 tape: the tape's bottom at 858, not 1018.
+      {{369, 396}, {369, 320}, QRect(0, 0, 1280, 1000), {455, 142}},
+      // A wider tape: the keypad stays centred over it.
+      {{300, 400}, {500, 300}, QRect(0, 0, 1000, 800), {350, 50}},
+      // A second screen to the right, with a panel at its top.
+      {{369, 396}, {369, 320}, QRect(1280, 30, 1920, 1050), {1280 + 775, 30 + 167}},
+      // Taller than the screen: the pair's top on the screen's top.
+      {{369, 396}, {369, 320}, QRect(0, 0, 800, 600), {215, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(centredPair(c.upper, c.lower, c.screen), c.expected) << c.screen.width();
+}
+
+TEST(ScreenFit, PutsAWindowBesideItsOwnerWithoutCoveringIt) {
+  struct Case {
+    const char* name;
+    QRect owner;
+    QRect expected;
+  };
+  const QRect screen(0, 0, 1280, 1000);
+  const Case cases[] = {
+      {"room on the right", QRect(100, 50, 369, 716), QRect(469, 50, 760, 640)},
+      {"room on the left only", QRect(850, 50, 369, 716), QRect(90, 50, 760, 640)},
+      {"narrowed on the wider side", QRect(455, 142, 369, 716), QRect(800, 142, 480, 640)},
+      {"no side wide enough: kept on the screen", QRect(300, 600, 685, 380), QRect(0, 360, 480, 640)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(besideWindow(c.owner, QSize(760, 640), 480, screen), c.expected) << c.name;
+}
+
+TEST_F(NewUserWindow, TheFirstShowPutsTheKeypadAndTheTapeOnTheScreenTogether) {
+  window.bringForward();
+  const QRect area = window.screen()->availableGeometry();
+  const QRect keypad = window.frameGeometry();
+  const QRect tape = window.tapeWindow()->frameGeometry();
+  EXPECT_EQ(tape.top(), keypad.bottom() + 1);
+  EXPECT_GE(keypad.top(), area.top());
+  EXPECT_TRUE(area.contains(keypad.topLeft()));
+  // Centred across the screen, wherever Qt would have put a window never moved.
+  EXPECT_EQ(keypad.center().x(), area.center().x());
+}
+
 TEST_F(NewUserWindow, TheTapeShowsWholeLines) {
   CalculatorOptions options = window.currentOptions();
   options.numbering = true;

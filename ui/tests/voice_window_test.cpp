@@ -182,6 +182,24 @@ TEST(VoiceWindow, SpeakTapeThatCannotReadSaysWhy) {
   }
 }
 
+TEST(VoiceWindow, AnEngineThatFailsWhileReadingSaysWhy) {
+  VoiceWindow fixture(false);
+  fixture.press({"7", "ADD"});
+  fixture.button()->click();
+  ASSERT_TRUE(fixture.button()->reading());
+  QString said;
+  testing::whenModalOpens([&said](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) said = box->text();
+    modal->close();
+  });
+  // As the speech engine reports a text that never reaches a sound output.
+  fixture.voice->problemToReport = VoiceProblem::EngineFailed;
+  emit fixture.voice->availabilityChanged();
+  EXPECT_EQ(said, QStringLiteral("Nothing can be spoken: No voice for Turkish is installed."));
+  EXPECT_FALSE(fixture.button()->reading());
+  EXPECT_EQ(fixture.button()->text(), QStringLiteral("Speak Tape"));
+}
+
 TEST(VoiceWindow, MissingVoiceBoxShowsOnceAndCanBeSilencedForGood) {
   VoiceWindow fixture(true);
   fixture.voice->problemToReport = VoiceProblem::NoVoiceForLanguage;

@@ -36,10 +36,14 @@ constexpr int kEndSettleMs = 250;
 // A text still "speaking" after this long never reaches a sound output (speech-dispatcher
 // with no sound server keeps speaking forever): about three times a slow voice's pace.
 int speechLimitMs(const QString& text) { return 10000 + 200 * static_cast<int>(text.size()); }
+// A text the engine has not begun to speak after this long never will: speech-dispatcher
+// with no sound output can hold the engine's call (and its thread) for good.
+constexpr int kSpeechStartLimitMs = 10000;
 // A set-up that has not answered after this long is taken as failed.
 constexpr int kSetUpLimitMs = 30000;
-// What the end of the program waits for the speech thread before leaving it behind.
-constexpr unsigned long kThreadEndWaitMs = 3000;
+// What the end of the program waits for the speech thread before leaving it behind: long
+// enough for an idle engine to close, short enough that no one sees it.
+constexpr unsigned long kThreadEndWaitMs = 100;
 
 }  // namespace
 
@@ -68,15 +72,6 @@ class SpeechWorker : public QObject {
         emit textEnded(current_);
       }
     });
-    speechLimit_->setSingleShot(true);
-    connect(speechLimit_, &QTimer::timeout, this, [this] {
-      if (!saying_) return;
-      engine_->stop();
-      usable_ = false;
-      saying_ = false;
-      emit failed(QStringLiteral("The speech did not end: there is probably no sound output."));
-      emit textEnded(current_);
-    });
   }
 
   void setUp(int languageId) {
@@ -96,7 +91,6 @@ class SpeechWorker : public QObject {
     }
     saying_ = true;
     endCheck_->stop();
-    speechLimit_->start(speechLimitMs(text));
     engine_->say(text);
   }
 
@@ -105,8 +99,15 @@ class SpeechWorker : public QObject {
     if (saying_) endCheck_->start();
   }
 
+  // The voice gave the text up: the engine cannot speak it.
+  void giveUp() {
+    usable_ = false;
+    stop();
+  }
+
  signals:
   void setUpFinished(int problem, const QString& reason);
+  void textStarted(int serial);
   void textEnded(int serial);
   void refused(int serial);
   void failed(const QString& reason);
@@ -149,6 +150,7 @@ class SpeechWorker : public QObject {
       }
       if (state == QTextToSpeech::Speaking) {
         endCheck_->stop();
+        if (saying_) emit textStarted(current_);
       } else if (saying_) {
         endCheck_->start();
       }
@@ -158,13 +160,24 @@ class SpeechWorker : public QObject {
 
   QTextToSpeech* engine_ = nullptr;
   QTimer* endCheck_ = new QTimer(this);  // a child, so it moves to the speech thread too
-  QTimer* speechLimit_ = new QTimer(this);
   bool usable_ = false;
   bool saying_ = false;  // a text was handed to the engine and has not ended
   int current_ = 0;      // the serial number of the latest text
 };
 
 CSpeechVoice::CSpeechVoice(int languageId, QObject* parent) : Voice(parent), languageId_(languageId) {
+  // Watched from here, not from the speech thread: the engine's call can hold that thread.
+  speechLimit_.setSingleShot(true);
+  connect(&speechLimit_, &QTimer::timeout, this, [this] {
+    if (!speaking_) return;
+    speechFailed(QStringLiteral("The speech did not end: there is probably no sound output."));
+  });
+  speechStartLimit_.setSingleShot(true);
+  connect(&speechStartLimit_, &QTimer::timeout, this, [this] {
+    if (!speaking_) return;
+    speechFailed(QStringLiteral("The speech did not start: there is probably no sound output, "
+                                "or speech-dispatcher is not answering."));
+  });
   setUpLimit_.setSingleShot(true);
   connect(&setUpLimit_, &QTimer::timeout, this, [this] {
     if (problem_ != VoiceProblem::Starting) return;
@@ -185,8 +198,9 @@ CSpeechVoice::~CSpeechVoice() {
     thread->quit();
   });
   if (!thread_->wait(kThreadEndWaitMs)) {
-    // A speech service that never answers must not hold the program's end: the thread
-    // is left to end with the process.
+    // An engine still starting (listing voices takes seconds) or a speech service that
+    // does not answer must not hold the program's end: the thread is left to end with
+    // the process, which the program ends without running static destructors.
     thread_->setParent(nullptr);
   }
 }
@@ -199,6 +213,9 @@ void CSpeechVoice::prepare() {
   worker_->moveToThread(thread_);
   connect(worker_, &SpeechWorker::setUpFinished, this,
           [this](int problem, const QString& reason) { setUpFinished(static_cast<VoiceProblem>(problem), reason); });
+  connect(worker_, &SpeechWorker::textStarted, this, [this](int serial) {
+    if (serial == serial_) speechStartLimit_.stop();
+  });
   connect(worker_, &SpeechWorker::textEnded, this, &CSpeechVoice::textEnded);
   connect(worker_, &SpeechWorker::refused, this, &CSpeechVoice::refused);
   connect(worker_, &SpeechWorker::failed, this,
@@ -228,6 +245,9 @@ void CSpeechVoice::say(const QString& text) {
     return;
   }
   speaking_ = true;
+  // A set-up still under way counts in the limits: the user waits through it too.
+  speechStartLimit_.start(kSpeechStartLimitMs);
+  speechLimit_.start(speechLimitMs(text));
   // Queued behind a set-up still under way.
   QMetaObject::invokeMethod(worker_, [worker = worker_, serial = ++serial_, text] { worker->say(serial, text); });
 }
@@ -236,7 +256,23 @@ void CSpeechVoice::stop() {
   if (thread_ == nullptr) return;
   QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->stop(); });
   if (!speaking_) return;
+  endLimits();
   speaking_ = false;
+  emit finished();
+}
+
+void CSpeechVoice::endLimits() {
+  speechStartLimit_.stop();
+  speechLimit_.stop();
+}
+
+void CSpeechVoice::speechFailed(const QString& reason) {
+  endLimits();
+  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->giveUp(); });
+  speaking_ = false;
+  problem_ = VoiceProblem::EngineFailed;
+  reason_ = reason;
+  emit availabilityChanged();
   emit finished();
 }
 
@@ -250,6 +286,7 @@ void CSpeechVoice::setUpFinished(VoiceProblem problem, const QString& reason) {
 void CSpeechVoice::textEnded(int serial) {
   // The end of a text replaced or stopped since does not end the current one.
   if (!speaking_ || serial != serial_) return;
+  endLimits();
   speaking_ = false;
   emit finished();
 }

@@ -24,7 +24,7 @@ class CSpeechVoice : public Voice {
   Q_OBJECT
  public:
   explicit CSpeechVoice(int languageId, QObject* parent = nullptr);
-  // Waits for the engine's thread (and so for a set-up still under way).
+  // Waits a moment for the engine's thread, never for a set-up still under way.
   ~CSpeechVoice() override;
 
   // Sets the engine up now, in the background; say() does so too.
@@ -43,6 +43,9 @@ class CSpeechVoice : public Voice {
   void setUpFinished(VoiceProblem problem, const QString& reason);
   void textEnded(int serial);
   void refused(int serial);
+  void endLimits();
+  // A text that never started or never ended: nothing more is handed to the engine.
+  void speechFailed(const QString& reason);
 
   int languageId_;
   QThread* thread_ = nullptr;
@@ -50,6 +53,8 @@ class CSpeechVoice : public Voice {
   VoiceProblem problem_ = VoiceProblem::Starting;
   QString reason_;
   QTimer setUpLimit_;
+  QTimer speechStartLimit_;  // the current text has not begun
+  QTimer speechLimit_;       // the current text has not ended
   bool speaking_ = false;  // a text was handed over and has not ended
   int serial_ = 0;         // numbers the texts handed over
 };

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "ui/calculator_window.h"
 #include "ui/tape/speak_tape_button.h"
@@ -42,7 +44,16 @@ TEST(NoSpeechEngine, NothingIsSpokenAndTheButtonSaysWhy) {
   SpeakTapeButton* button = window.tapeWindow()->speakTapeButton();
   EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Nothing can be spoken: No speech engine")))
       << button->toolTip().toStdString();
-  button->click();  // refused on the spot: the button does not stay on "Stop"
+  // Refused on the spot with a message saying why: the button does not stay on "Stop".
+  QString said;
+  QTimer::singleShot(0, app, [&said] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      said = box->text();
+      box->close();
+    }
+  });
+  button->click();
+  EXPECT_EQ(said, button->toolTip());
   EXPECT_EQ(button->text(), QStringLiteral("Speak Tape"));
   EXPECT_FALSE(window.voice()->speaking());
   window.exitProgram();
