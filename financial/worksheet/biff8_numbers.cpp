@@ -3,32 +3,14 @@
 #include <bit>
 #include <cstring>
 
+#include "financial/worksheet/biff8_bytes.h"
+
 namespace zentivo::financial {
 namespace {
 
-constexpr std::uint16_t record_bof = 0x0809;
-constexpr std::uint16_t record_eof = 0x000A;
-constexpr std::uint16_t record_boundsheet = 0x0085;
-constexpr std::uint16_t record_number = 0x0203;
-constexpr std::uint16_t record_rk = 0x027E;
-constexpr std::uint16_t record_mulrk = 0x00BD;
+using namespace biff8;
+
 constexpr std::uint8_t sheet_kind_worksheet = 0;
-
-std::uint16_t u16_at(std::string_view bytes, std::size_t position) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[position]) |
-                                    (static_cast<unsigned char>(bytes[position + 1]) << 8));
-}
-
-std::uint32_t u32_at(std::string_view bytes, std::size_t position) {
-  return static_cast<std::uint32_t>(u16_at(bytes, position)) |
-         (static_cast<std::uint32_t>(u16_at(bytes, position + 2)) << 16);
-}
-
-double f64_at(std::string_view bytes, std::size_t position) {
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[position + static_cast<std::size_t>(i)]);
-  return std::bit_cast<double>(bits);
-}
 
 // An RK value: 30 bits of an integer or of a double's high bits, maybe divided by 100.
 double rk_value(std::uint32_t rk) {

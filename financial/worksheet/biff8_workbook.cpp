@@ -14,24 +14,6 @@ namespace {
 
 using namespace biff8;
 
-constexpr std::uint16_t record_bof = 0x0809;
-constexpr std::uint16_t record_eof = 0x000A;
-constexpr std::uint16_t record_codepage = 0x0042;
-constexpr std::uint16_t record_window1 = 0x003D;
-constexpr std::uint16_t record_datemode = 0x0022;
-constexpr std::uint16_t record_font = 0x0031;
-constexpr std::uint16_t record_format = 0x041E;
-constexpr std::uint16_t record_xf = 0x00E0;
-constexpr std::uint16_t record_style = 0x0293;
-constexpr std::uint16_t record_boundsheet = 0x0085;
-constexpr std::uint16_t record_dimensions = 0x0200;
-constexpr std::uint16_t record_labelsst = 0x00FD;
-constexpr std::uint16_t record_number = 0x0203;
-constexpr std::uint16_t record_window2 = 0x023E;
-
-constexpr std::uint16_t biff8_version = 0x0600;
-constexpr std::uint16_t substream_globals = 0x0005;
-constexpr std::uint16_t substream_worksheet = 0x0010;
 constexpr std::uint16_t codepage_utf16 = 1200;
 
 // Excel reads font index 4 as absent, so five records give fonts 0-3 and 5.

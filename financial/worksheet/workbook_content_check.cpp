@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "financial/worksheet/biff8_bytes.h"
+
 namespace zentivo::financial {
 namespace {
+
+using namespace biff8;
 
 // Container entries an Excel file may hold besides its workbook stream: document properties.
 constexpr std::array<std::string_view, 5> plain_entries{
@@ -25,15 +29,6 @@ constexpr std::array<std::uint16_t, 13> uncopied_records{
     0x005D,                  // OBJ: embedded object or control
     0x00D3,                  // OBPROJ: the workbook has macros
 };
-
-constexpr std::uint16_t record_bof = 0x0809;
-constexpr std::uint16_t substream_globals = 0x0005;
-constexpr std::uint16_t substream_worksheet = 0x0010;
-
-std::uint16_t u16_at(std::string_view bytes, std::size_t position) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[position]) |
-                                    (static_cast<unsigned char>(bytes[position + 1]) << 8));
-}
 
 bool is_plain_entry(std::string_view name) {
   return std::find(plain_entries.begin(), plain_entries.end(), name) != plain_entries.end();

@@ -2,22 +2,12 @@
 
 #include <cstdint>
 
+#include "financial/worksheet/biff8_bytes.h"
+
 namespace zentivo::financial {
 namespace {
 
-constexpr std::uint16_t record_bof = 0x0809;
-constexpr std::uint16_t record_eof = 0x000A;
-constexpr std::uint16_t record_dimensions = 0x0200;
-
-std::uint16_t u16_at(std::string_view bytes, std::size_t position) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[position]) |
-                                    (static_cast<unsigned char>(bytes[position + 1]) << 8));
-}
-
-std::uint32_t u32_at(std::string_view bytes, std::size_t position) {
-  return static_cast<std::uint32_t>(u16_at(bytes, position)) |
-         (static_cast<std::uint32_t>(u16_at(bytes, position + 2)) << 16);
-}
+using namespace biff8;
 
 // Rows times columns of one DIMENSIONS record: 32-bit rows in BIFF8, 16-bit before.
 std::size_t declared_cells(std::string_view data) {
