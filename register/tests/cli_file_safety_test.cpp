@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "register/register_file_lock.h"
+#include "register/tests/command_run.h"
 #include "register/settings_file.h"
 #include "settings/suite_directory.h"
 
@@ -20,21 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-using Command = int (*)(const Arguments&, std::ostream&, std::ostream&);
-
-CommandRun run(Command command, const Arguments& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Runs the command in a child process, as a separate `tolvarin` run would, and gives its
 // exit status. limitBytes > 0 lowers the child's file-size limit first (what `ulimit -f`

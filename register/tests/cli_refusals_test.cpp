@@ -18,6 +18,7 @@
 
 #include "register/cli/commands.h"
 #include "register/register_file_lock.h"
+#include "register/tests/command_run.h"
 #include "register/register_ini.h"
 #include "register/settings_file.h"
 #include "settings/suite_directory.h"
@@ -28,21 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-using Command = int (*)(const Arguments&, std::ostream&, std::ostream&);
-
-CommandRun run(Command command, const Arguments& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = command(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // The command's exit status from a child process, or -1 when it is still running after
 // five seconds (it blocked): the child is then killed.

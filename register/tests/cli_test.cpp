@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "register/settings_file.h"
+#include "register/tests/command_run.h"
 #include "settings/suite_directory.h"
 
 namespace tolvarin::cli {
@@ -15,12 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
 
 class TolvarinCliTest : public ::testing::Test {
  protected:
@@ -37,13 +32,6 @@ class TolvarinCliTest : public ::testing::Test {
     return run(runKeysCommand, args);
   }
   CommandRun settings(Arguments args) { return run(runSettingsCommand, args); }
-
-  static CommandRun run(int (*command)(const Arguments&, std::ostream&, std::ostream&), const Arguments& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = command(args, out, err);
-    return {status, out.str(), err.str()};
-  }
 
   std::string fileBytes() const {
     std::ifstream in(file, std::ios::binary);
