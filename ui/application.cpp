@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string_view>
 
-#include "ui/app/single_instance.h"
+#include "window_kit/single_instance.h"
 #include "ui/app/start_switches.h"
-#include "ui/app/system_tray.h"
-#include "ui/app/termination_signals.h"
+#include "ui/system_tray.h"
+#include "window_kit/termination_signals.h"
 #include "ui/calculator_window.h"
 #include "ui/voice/voice.h"
 

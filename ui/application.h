@@ -2,7 +2,7 @@
 // The zentivo window program: start-up, single instance, the window and the tray.
 #include <functional>
 
-#include "ui/app/display_check.h"
+#include "window_kit/display_check.h"
 
 namespace zentivo::ui {
 

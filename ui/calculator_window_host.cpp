@@ -6,7 +6,7 @@
 #include "core/calculator_texts.h"
 #include "ui/app/about_box.h"
 #include "ui/app/message_box.h"
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 #include "ui/calculator_window.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/tape/tape_window.h"

@@ -5,7 +5,7 @@
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
 #include "ui/app/message_box.h"
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 #include "ui/calculator_window.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/option_property_sheet.h"

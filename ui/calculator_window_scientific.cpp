@@ -10,7 +10,7 @@
 #include "ui/scientific/scientific_keypad_widget.h"
 #include "ui/scientific/scientific_layout.h"
 #include "ui/scientific/scientific_menus.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace zentivo::ui {
 namespace {

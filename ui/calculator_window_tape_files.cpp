@@ -11,7 +11,7 @@
 #include "core/kept_tape.h"
 #include "core/tape_file.h"
 #include "ui/app/message_box.h"
-#include "ui/app/program_menu.h"
+#include "ui/program_menu.h"
 #include "ui/calculator_window.h"
 #include "ui/tape/tape_window.h"
 

@@ -1,14 +1,12 @@
 #include "register/ui/message.h"
 
-#include <QMessageBox>
-
 #include "register/ui/tape_dialog.h"
+#include "window_kit/message_box.h"
 
 namespace tolvarin::ui {
 
 void showRegisterMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTapeTitle), text, QMessageBox::Ok, parent);
-  box.exec();
+  zentivo::ui::showTitledMessage(parent, QString::fromLatin1(kTapeTitle), text);
 }
 
 }  // namespace tolvarin::ui

@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "register/register_key.h"
-#include "ui/skin/key_style.h"
+#include "window_kit/skin/key_style.h"
 
 namespace tolvarin::ui {
 

@@ -11,10 +11,10 @@
 #include "register/ui/message.h"
 #include "register/ui/register_dialog.h"
 #include "settings/suite_directory.h"
-#include "ui/app/display_check.h"
-#include "ui/app/qt_text.h"
-#include "ui/app/single_instance.h"
-#include "ui/app/termination_signals.h"
+#include "window_kit/display_check.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/single_instance.h"
+#include "window_kit/termination_signals.h"
 
 namespace tolvarin::ui {
 

@@ -21,9 +21,9 @@
 #include "register/ui/shortcuts_dialog.h"
 #include "register/ui/tape_dialog.h"
 #include "register/ui/tape_placement.h"
-#include "ui/app/qt_text.h"
-#include "ui/skin/key_painter.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/skin/key_painter.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace tolvarin::ui {
 namespace {

@@ -8,7 +8,6 @@ class QWidget;
 
 namespace tolvarin::ui {
 
-inline constexpr const char* kNoPrinterMessage = "You have no default printer!";
 inline constexpr const char* kPrintJobName = "Result";
 
 void printRegisterTape(QWidget* parent, const QString& tapeText);

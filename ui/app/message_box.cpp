@@ -1,12 +1,11 @@
 #include "ui/app/message_box.h"
 
-#include <QMessageBox>
+#include "window_kit/message_box.h"
 
 namespace zentivo::ui {
 
 void showMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, parent);
-  box.exec();
+  showTitledMessage(parent, QString::fromLatin1(kProgramTitle), text);
 }
 
 }  // namespace zentivo::ui

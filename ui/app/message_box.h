@@ -1,5 +1,5 @@
 #pragma once
-// The program's plain message box: one text, one "OK", titled with the program's name.
+// The calculator's plain message box: one text, one "OK", titled with the program's name.
 #include <QString>
 
 class QWidget;

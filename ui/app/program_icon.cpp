@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 
 namespace zentivo::ui {
 namespace {

@@ -22,7 +22,7 @@
 #include "financial/report_save.h"
 #include "financial/report_text.h"
 #include "financial/text_number.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
 #include "ui/financial/fixed_pitch_font.h"

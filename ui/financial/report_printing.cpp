@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "financial/report_files.h"
 #include "financial/report_pages.h"
 #include "ui/financial/user_prompts.h"
+#include "window_kit/print_with_dialog.h"
 
 namespace zentivo::ui::financial {
 namespace {
@@ -136,9 +136,7 @@ void printReportText(QWidget* parent, UserPrompts& prompts, const std::string& r
 void printReportWith(QWidget* parent, UserPrompts& prompts, const std::function<bool(QPagedPaintDevice&)>& draw) {
   QPrinter printer(QPrinter::HighResolution);
   if (!prompts.setUpPrinter(parent, printer)) return;
-  // With no printer at all Qt falls back to PDF output; only a chosen file counts.
-  const bool toFile = !printer.outputFileName().isEmpty();
-  if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() || !printer.isValid())) {
+  if (!hasPrintTarget(printer)) {
     prompts.showMessage(parent, QString::fromUtf8(domain::messages::kNoPrinter.data(),
                                                   static_cast<qsizetype>(domain::messages::kNoPrinter.size())));
     return;

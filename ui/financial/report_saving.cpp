@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/user_prompts.h"
 

@@ -9,8 +9,8 @@
 #include "scientific/formula_texts.h"
 #include "settings/formula_store.h"
 #include "ui/app/message_box.h"
-#include "ui/app/qt_text.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace zentivo::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 
 namespace zentivo::ui {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/keypad/keypad_layout.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace zentivo::ui {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/ini_file_update.h"
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 #include "ui/app/message_box.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/options/tax_input_dialog.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/scientific/scientific_layout.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace zentivo::ui {
 namespace {

@@ -5,7 +5,7 @@
 // menu ("A", "Const") or flips the paired keys ("SHIFT").
 #include <span>
 
-#include "ui/skin/key_style.h"
+#include "window_kit/skin/key_style.h"
 
 namespace zentivo::ui {
 

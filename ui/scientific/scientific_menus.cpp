@@ -5,7 +5,7 @@
 
 #include "scientific/constants.h"
 #include "scientific/scientific_key.h"
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 
 namespace zentivo::ui {
 namespace {

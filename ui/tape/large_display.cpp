@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 #include "ui/tape/large_display_text.h"
 
 namespace zentivo::ui {

@@ -5,7 +5,7 @@
 // does the tooltip.
 #include <QPointer>
 
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 class QTextEdit;
 

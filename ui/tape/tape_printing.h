@@ -7,7 +7,6 @@ class QWidget;
 
 namespace zentivo::ui {
 
-inline constexpr const char* kNoPrinterMessage = "You have no default printer!";
 inline constexpr const char* kTapeDocumentName = "Result";
 
 void printTapeWithDialog(QWidget* parent, const QString& tapeText);

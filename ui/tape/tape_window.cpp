@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 #include "ui/tape/large_display.h"
 #include "ui/tape/speak_tape_button.h"
 

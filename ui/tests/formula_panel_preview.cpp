@@ -9,7 +9,7 @@
 #include "ui/formula/formula_panel_widget.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/scientific/scientific_keypad_widget.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -14,7 +14,7 @@
 #include "ui/formula/formula_panel_widget.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/scientific/scientific_keypad_widget.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
 

@@ -14,7 +14,7 @@
 #include "ui/calculator_window.h"
 #include "ui/keypad/keypad_layout.h"
 #include "ui/keypad/keypad_widget.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 #include "ui/tests/test_application.h"
 
 namespace zentivo::ui {

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "settings/profile_settings.h"
-#include "ui/app/program_menu.h"
+#include "ui/program_menu.h"
 #include "ui/app/screen_fit.h"
-#include "ui/app/termination_signals.h"
+#include "window_kit/termination_signals.h"
 #include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/keypad/keypad_widget.h"

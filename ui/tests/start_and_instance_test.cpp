@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QUuid>
 
-#include "ui/app/single_instance.h"
+#include "window_kit/single_instance.h"
 #include "ui/app/start_switches.h"
 #include "ui/tests/test_application.h"
 #include "testing/case_name.h"

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "ui/tape/large_display_text.h"
-#include "ui/tape/tape_page_layout.h"
+#include "window_kit/tape_page_layout.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
 

@@ -6,7 +6,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
-#include "ui/app/system_tray.h"
+#include "ui/system_tray.h"
 #include "ui/calculator_window.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"

@@ -5,17 +5,22 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "core/calculator_texts.h"
 #include "ui/calculator_window.h"
 #include "ui/keypad/display_field.h"
 #include "ui/keypad/keypad_widget.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
+#include "window_kit/print_with_dialog.h"
 #include "testing/case_name.h"
 
 namespace zentivo::ui {
@@ -183,6 +188,46 @@ TEST_F(WindowTest, NoteModeKeepsTheEditingKeysForTheTape) {
   type(Qt::Key_T, Qt::ControlModifier);
   type(Qt::Key_2);
   EXPECT_EQ(display(), "2.");
+}
+
+TEST(PrintTarget, AChosenFileCountsButAFolderDoesNot) {
+  testing::testApplication();
+  QTemporaryDir folder;
+  struct Case {
+    QString file;
+    bool target;
+  };
+  const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
+  const Case cases[] = {
+      {folder.filePath(QStringLiteral("tape.pdf")), true},
+      {folder.path() + QLatin1Char('/'), false},  // what the dialog offers with no printer
+      {folder.path(), false},
+      {QString(), printers},
+  };
+  for (const Case& c : cases) {
+    QPrinter printer;
+    printer.setOutputFileName(c.file);
+    EXPECT_EQ(hasPrintTarget(printer), c.target) << c.file.toStdString();
+  }
+}
+
+TEST_F(WindowTest, PrintWithNoPrinterSaysSo) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+  click("4");
+  click("ADD");
+  QString said;
+  QString fileName = QStringLiteral("(not asked)");
+  testing::whenModalOpens([&said, &fileName](QWidget* dialog) {
+    // The print dialog, left as it opens: no printer and no file chosen.
+    if (auto* print = qobject_cast<QPrintDialog*>(dialog)) fileName = print->printer()->outputFileName();
+    testing::whenModalOpens([&said](QWidget* box) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) said = message->text();
+      box->close();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  click("PRN");
+  EXPECT_EQ(said, QStringLiteral("You have no default printer!")) << "file " << fileName.toStdString();
 }
 
 TEST_F(WindowTest, CopyDisplayAndTape) {

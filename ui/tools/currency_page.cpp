@@ -13,15 +13,14 @@
 #include "financial/printf_format.h"
 #include "financial/rounding.h"
 #include "tools/currency_list.h"
-#include "ui/app/qt_text.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/tool_pages_host.h"
 
 namespace zentivo::ui::tools {
 namespace {
 
-using financial::dialogButton;
 
 namespace domain = zentivo::tools;
 

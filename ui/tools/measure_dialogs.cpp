@@ -20,8 +20,8 @@
 #include "tools/shapes.h"
 #include "tools/temperature.h"
 #include "tools/weather_indices.h"
-#include "ui/app/qt_text.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
 #include "ui/tools/report_actions.h"
@@ -29,7 +29,6 @@
 namespace zentivo::ui::tools {
 namespace {
 
-using financial::dialogButton;
 
 namespace domain = zentivo::tools;
 using zentivo::financial::formatText;

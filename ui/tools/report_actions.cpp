@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "financial/report_files.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/report_format_buttons.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
@@ -17,7 +17,6 @@
 namespace zentivo::ui::tools {
 namespace {
 
-using financial::dialogButton;
 
 using zentivo::financial::ReportFormat;
 using zentivo::ui::financial::kFormatButtons;

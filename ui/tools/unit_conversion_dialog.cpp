@@ -11,7 +11,7 @@
 
 #include "core/number_format.h"
 #include "financial/printf_format.h"
-#include "ui/app/qt_text.h"
+#include "window_kit/qt_text.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
 #include "ui/tools/report_actions.h"

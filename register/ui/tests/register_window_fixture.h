@@ -10,7 +10,7 @@
 #include "register/ui/register_dialog.h"
 #include "register/ui/tape_dialog.h"
 #include "settings/suite_directory.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 #include "ui/tests/test_application.h"
 
 namespace tolvarin::ui::testing {

@@ -10,7 +10,7 @@
 #include "register/ui/tests/register_window_fixture.h"
 #include "register/window_placement.h"
 #include "settings/ini_file.h"
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 namespace tolvarin::ui::testing {
 namespace {

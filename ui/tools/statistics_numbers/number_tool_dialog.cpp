@@ -28,8 +28,8 @@
 #include "financial/report_text.h"
 #include "settings/atomic_file.h"
 #include "tools/numbers/number_text.h"
-#include "ui/app/qt_text.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
 #include "ui/financial/report_printing.h"
@@ -40,7 +40,6 @@
 namespace zentivo::ui::tools {
 namespace {
 
-using financial::dialogButton;
 
 namespace domain = zentivo::financial;
 

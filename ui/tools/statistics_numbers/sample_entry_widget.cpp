@@ -16,15 +16,14 @@
 #include "financial/printf_format.h"
 #include "financial/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
-#include "ui/app/qt_text.h"
-#include "ui/financial/dialog_button.h"
+#include "window_kit/qt_text.h"
+#include "window_kit/dialog_button.h"
 #include "ui/financial/fixed_pitch_font.h"
 #include "ui/financial/user_prompts.h"
 
 namespace zentivo::ui::tools {
 namespace {
 
-using financial::dialogButton;
 
 namespace domain = zentivo::financial;
 using zentivo::tools::SampleEntry;

@@ -1,4 +1,4 @@
-#include "ui/app/single_instance.h"
+#include "window_kit/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>

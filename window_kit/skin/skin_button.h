@@ -4,7 +4,7 @@
 // active angle mode, SHIFT) stays pressed and lights its lamp.
 #include <QAbstractButton>
 
-#include "ui/skin/key_style.h"
+#include "window_kit/skin/key_style.h"
 
 namespace zentivo::ui {
 

@@ -6,8 +6,8 @@
 class QPushButton;
 class QWidget;
 
-namespace zentivo::ui::financial {
+namespace zentivo::ui {
 
 QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString& objectName);
 
-}  // namespace zentivo::ui::financial
+}  // namespace zentivo::ui

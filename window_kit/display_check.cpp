@@ -1,4 +1,4 @@
-#include "ui/app/display_check.h"
+#include "window_kit/display_check.h"
 
 #include <string_view>
 

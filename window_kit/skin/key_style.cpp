@@ -1,4 +1,4 @@
-#include "ui/skin/key_style.h"
+#include "window_kit/skin/key_style.h"
 
 #include <array>
 

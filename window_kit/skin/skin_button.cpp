@@ -1,9 +1,9 @@
-#include "ui/skin/skin_button.h"
+#include "window_kit/skin/skin_button.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 
 namespace zentivo::ui {
 

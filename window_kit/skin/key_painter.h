@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "ui/skin/key_style.h"
+#include "window_kit/skin/key_style.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "ui/app/program_menu.h"
+#include "ui/program_menu.h"
 
 #include <QKeySequence>
 #include <QMenu>

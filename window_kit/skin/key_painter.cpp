@@ -1,4 +1,4 @@
-#include "ui/skin/key_painter.h"
+#include "window_kit/skin/key_painter.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

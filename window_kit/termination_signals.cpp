@@ -1,4 +1,4 @@
-#include "ui/app/termination_signals.h"
+#include "window_kit/termination_signals.h"
 
 #include <QSocketNotifier>
 #include <sys/socket.h>

@@ -1,8 +1,8 @@
-#include "ui/financial/dialog_button.h"
+#include "window_kit/dialog_button.h"
 
 #include <QPushButton>
 
-namespace zentivo::ui::financial {
+namespace zentivo::ui {
 
 QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString& objectName) {
   auto* button = new QPushButton(caption, parent);
@@ -11,4 +11,4 @@ QPushButton* dialogButton(QWidget* parent, const QString& caption, const QString
   return button;
 }
 
-}  // namespace zentivo::ui::financial
+}  // namespace zentivo::ui

@@ -1,4 +1,4 @@
-#include "ui/tape/tape_page_layout.h"
+#include "window_kit/tape_page_layout.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/app/system_tray.h"
+#include "ui/system_tray.h"
 
 #include <QApplication>
 #include <QCursor>
