@@ -1,7 +1,9 @@
 #include "ui/calculator_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include "window_kit/skin/key_painter.h"
 #include "window_kit/skin/skin_button.h"
 #include "ui/tape/speak_tape_button.h"
+#include "ui/tape/tape_files.h"
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
@@ -103,8 +106,11 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
   qApp->installEventFilter(this);
   refresh();
-  addTapeFileActionsToTapeMenu();
-  showKeptTape();
+  tapeFiles_ = std::make_unique<TapeFiles>(*tape_, *this, [this](QDialog& dialog) { return runModal(dialog); });
+  tapeFiles_->addToTapeMenu(programMenu_->findChild<QAction*>(QString::fromLatin1(kSaveTapeAction)),
+                            programMenu_->findChild<QAction*>(QString::fromLatin1(kOpenTapeAction)));
+  // A kept file left from before stays unread while the option is off.
+  if (profile_.keepTape != 0) tapeFiles_->showKept();
   if (profile_.tapeOnly != 0) setTapeOnly(true);
 }
 
@@ -280,7 +286,7 @@ void CCalculatorWindow::exitProgram() {
   exiting_ = true;
   emit exitBegun();
   settings::saveProfileAtExit(profile_);
-  keepTapeAtExit();
+  if (profile_.keepTape != 0) tapeFiles_->keepAtExit();
   if (const auto error = settings::saveStateFile(settings::stateFilePath(), state_))
     ui::showMessage(this, QString::fromStdString(*error));
   tape_->hide();

@@ -30,6 +30,7 @@ class CFormulaPanel;
 class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
+class TapeFiles;
 class Voice;
 class SkinButton;
 
@@ -65,17 +66,8 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void showAbout();
   void stampDateAndTime();
   void convertCurrency();
-  // Tape files: Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O) and Export as CSV,
-  // with a file dialog; the *To/From forms take the file and say why when they fail.
-  void saveTape();
-  void openTape();
-  void exportTapeCsv();
-  bool saveTapeTo(const QString& path);
-  bool openTapeFrom(const QString& path);
-  bool exportTapeCsvTo(const QString& path);
-  // "Keep the tape between runs": the kept tape shown at start, and saved at Exit.
-  void showKeptTape();
-  void keepTapeAtExit();
+  // Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O), Export as CSV, the kept tape.
+  TapeFiles& tapeFiles() { return *tapeFiles_; }
   // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
   // false (with a beep) when the clipboard holds no number.
   bool pasteNumber();
@@ -176,7 +168,6 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   // Once per run and language: the box about a language with no voice.
   void noticeMissingVoice();
   // Save Tape and Open Tape of the program menu on the tape field's right-click menu too.
-  void addTapeFileActionsToTapeMenu();
   // Every modal dialog of the window runs through here, so the keyboard map stays away.
   template <typename Dialog>
   int runModal(Dialog& dialog) {
@@ -189,6 +180,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   std::unique_ptr<core::CalculatorEngine> engine_;
   // Declared after the engine: it removes its hold on the engine's keys when destroyed.
   std::unique_ptr<scientific::ScientificKeypad> scientific_;
+  std::unique_ptr<TapeFiles> tapeFiles_;
   std::function<void()> reopenLastScreen_;
   settings::ProfileSettings profile_;
   int speechLanguage_ = 1033;

@@ -20,6 +20,7 @@
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/scientific/scientific_layout.h"
+#include "ui/tape/tape_files.h"
 #include "ui/tape/tape_printing.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tools/tool_pages.h"
@@ -152,8 +153,8 @@ void CCalculatorWindow::runWindowCommand(WindowCommand command) {
       break;
     case WindowCommand::NumLockWarning: showNumLockWarning(); break;
     case WindowCommand::Paste: pasteNumber(); break;
-    case WindowCommand::SaveTape: saveTape(); break;
-    case WindowCommand::OpenTape: openTape(); break;
+    case WindowCommand::SaveTape: tapeFiles_->save(); break;
+    case WindowCommand::OpenTape: tapeFiles_->open(); break;
     case WindowCommand::None:
     case WindowCommand::EngineKeys:
     case WindowCommand::Swallow:

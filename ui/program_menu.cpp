@@ -5,6 +5,7 @@
 
 #include "settings/autostart.h"
 #include "ui/calculator_window.h"
+#include "ui/tape/tape_files.h"
 
 namespace zentivo::ui {
 
@@ -29,9 +30,9 @@ QMenu* createProgramMenu(CCalculatorWindow& window) {
   about->setObjectName(QStringLiteral("about"));
   QAction* exit = menu->addAction(QString::fromLatin1(kExitText));
   QObject::connect(about, &QAction::triggered, &window, [&window] { window.showAbout(); });
-  QObject::connect(saveTape, &QAction::triggered, &window, &CCalculatorWindow::saveTape);
-  QObject::connect(openTape, &QAction::triggered, &window, &CCalculatorWindow::openTape);
-  QObject::connect(exportTape, &QAction::triggered, &window, &CCalculatorWindow::exportTapeCsv);
+  QObject::connect(saveTape, &QAction::triggered, &window, [&window] { window.tapeFiles().save(); });
+  QObject::connect(openTape, &QAction::triggered, &window, [&window] { window.tapeFiles().open(); });
+  QObject::connect(exportTape, &QAction::triggered, &window, [&window] { window.tapeFiles().exportCsv(); });
 
   QObject::connect(menu, &QMenu::aboutToShow, menu, [&window, startup, onTop] {
     startup->setChecked(settings::autostartEnabled());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/calculator_window.h"
+#include "ui/tape/tape_files.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tests/test_application.h"
 
@@ -29,13 +30,13 @@ TEST(TapeFilesWindow, SavedTapeOpensAgainAfterARestart) {
   {
     CCalculatorWindow window{StartSwitches{}};
     press(window, {"1", "2", "0", "ADD", "3", "0", "ADD", "5", "EQU"});
-    ASSERT_TRUE(window.saveTapeTo(path));
+    ASSERT_TRUE(window.tapeFiles().saveTo(path));
     savedText = window.tapeWindow()->tapeFieldText();
     window.exitProgram();
   }
   CCalculatorWindow restarted{StartSwitches{}};
   press(restarted, {"7", "ADD"});
-  ASSERT_TRUE(restarted.openTapeFrom(path));
+  ASSERT_TRUE(restarted.tapeFiles().openFrom(path));
   EXPECT_EQ(restarted.engine().accumulator(), 7);  // opening changes no register
   press(restarted, {"2", "EQU"});
   const QString text = restarted.tapeWindow()->tapeFieldText();
@@ -53,7 +54,7 @@ TEST(TapeFilesWindow, ExportWritesCsvRows) {
   CCalculatorWindow window{StartSwitches{}};
   press(window, {"1", "2", "ADD", "3", "EQU"});
   const QString path = folder.filePath(QStringLiteral("tape.csv"));
-  ASSERT_TRUE(window.exportTapeCsvTo(path));
+  ASSERT_TRUE(window.tapeFiles().exportCsvTo(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString csv = QString::fromUtf8(file.readAll());
@@ -85,7 +86,7 @@ TEST(TapeFilesWindow, SaveTapeAddsTxtWhenNoSuffixIsTyped) {
       if (name != nullptr) name->setText(QString::fromLatin1(c.typed));
       static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
     });
-    window.saveTape();
+    window.tapeFiles().save();
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.written)))) << c.typed;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << c.typed;
     EXPECT_TRUE(filters->contains(QStringLiteral("All files (*)"))) << filters->join(';').toStdString();
@@ -101,7 +102,7 @@ TEST(TapeFilesWindow, OpenTapeOffersAllFilesToo) {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) filters = dialog->nameFilters();
     modal->close();
   });
-  window.openTape();
+  window.tapeFiles().open();
   EXPECT_EQ(filters, (QStringList{"Tape (*.txt)", "All files (*)"}));
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The tape as files: Save Tape, Open Tape and Export as CSV with their file dialogs, the
+// two file entries on the tape's right-click menu, and the tape kept between runs.
+#include <QString>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QWidget;
+
+namespace zentivo::ui {
+
+class CTapeWindow;
+
+class TapeFiles {
+ public:
+  // Runs a modal dialog for the owner, which keeps its keyboard map away meanwhile.
+  using RunModal = std::function<int(QDialog&)>;
+
+  // Dialogs and messages open over `owner`.
+  TapeFiles(CTapeWindow& tape, QWidget& owner, RunModal runModal);
+
+  // With a file dialog; nothing when it is cancelled.
+  void save();
+  void open();
+  void exportCsv();
+  // The file given; false, after a message saying why, when it failed.
+  bool saveTo(const QString& path);
+  bool openFrom(const QString& path);
+  bool exportCsvTo(const QString& path);
+
+  // Puts the program menu's Save and Open entries under the tape field's own menu.
+  void addToTapeMenu(QAction* saveEntry, QAction* openEntry);
+
+  // "Keep the tape between runs": the kept tape shown at start, and saved at Exit.
+  void showKept();
+  void keepAtExit();
+
+ private:
+  QString askSavePath(const QString& title, const char* filter, const QString& suffix);
+
+  CTapeWindow& tape_;
+  QWidget& owner_;
+  RunModal runModal_;
+};
+
+}  // namespace zentivo::ui
