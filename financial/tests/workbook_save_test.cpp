@@ -20,22 +20,15 @@
 #include "financial/worksheet/workbook_io.h"
 #include "settings/file_lock.h"
 
+#include "testing/shell_command.h"
+
 namespace zentivo::financial {
 namespace {
 
 using testing::testHome;
 
-std::string commandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-bool hasProgram(const std::string& check) { return std::system((check + " >/dev/null 2>&1").c_str()) == 0; }
+using test_shell::commandOutput;
+using test_shell::commandSucceeds;
 
 WorksheetTable smallTable(const std::string& sheet) {
   return {sheet, {"Month", "Payment"}, {{"2026/01/31", "500.00"}, {"Total:", "500.00"}}};
@@ -51,8 +44,8 @@ std::filesystem::path freshFolder(const std::string& name) {
 // A workbook made by another spreadsheet program, with a time past one day and a date
 // with its time of day, then a schedule saved beside them: xlrd reads the same numbers.
 TEST(WorkbookSaveTest, OtherSheetsKeepTheirDatesTimesAndNumbers) {
-  if (!hasProgram("command -v ssconvert")) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
-  if (!hasProgram("/usr/bin/python3 -c 'import xlrd'")) GTEST_SKIP() << "python3-xlrd is not installed";
+  if (!test_shell::hasProgram("ssconvert")) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
+  if (!commandSucceeds("/usr/bin/python3 -c 'import xlrd'")) GTEST_SKIP() << "python3-xlrd is not installed";
   const auto folder = freshFolder("kept-values");
   const auto csv = folder / "Budget.csv";
   const auto book = folder / "book.xls";

@@ -16,6 +16,7 @@
 
 #include "financial/tests/test_home.h"
 #include "testing/case_name.h"
+#include "testing/shell_command.h"
 
 namespace zentivo::cli {
 namespace {
@@ -254,17 +255,8 @@ TEST(CalcCommandTest, ZeroMonthsBetweenPaymentsIsRefused) {
   EXPECT_NE(result.err.find("(field months: Months between payments:)"), std::string::npos) << result.err;
 }
 
-std::string commandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t read = 0; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
-bool hasProgram(const std::string& check) { return std::system((check + " >/dev/null 2>&1").c_str()) == 0; }
+using test_shell::commandOutput;
+using test_shell::commandSucceeds;
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
   std::vector<std::string> parts(1);
@@ -308,7 +300,7 @@ class ScheduleWorkbookTest : public ::testing::Test {
 };
 
 TEST_F(ScheduleWorkbookTest, XlrdFindsTheNewScheduleAloneAndTheOldOneInTheBackup) {
-  if (!hasProgram("/usr/bin/python3 -c 'import xlrd'")) GTEST_SKIP() << "python3-xlrd is not installed";
+  if (!commandSucceeds("/usr/bin/python3 -c 'import xlrd'")) GTEST_SKIP() << "python3-xlrd is not installed";
   const auto sheets = sheetsByXlrd(book_.string());
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(sheets[0].first, "LoanPayments");
@@ -326,7 +318,7 @@ TEST_F(ScheduleWorkbookTest, XlrdFindsTheNewScheduleAloneAndTheOldOneInTheBackup
 }
 
 TEST_F(ScheduleWorkbookTest, GnumericReadsBothSheetsAndSumsThePayments) {
-  if (!hasProgram("command -v ssconvert")) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
+  if (!test_shell::hasProgram("ssconvert")) GTEST_SKIP() << "Gnumeric's ssconvert is not installed";
   const auto csv = testHome() / "t_%s.csv";
   commandOutput("ssconvert -T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' -S '" + book_.string() +
                 "' '" + csv.string() + "' 2>/dev/null");

@@ -17,6 +17,8 @@
 #include "ui/financial/user_prompts.h"
 #include "ui/tests/test_application.h"
 
+#include "testing/shell_command.h"
+
 namespace zentivo::ui::financial::testing {
 
 // The one application and the modal-dialog helper of the window tests.
@@ -74,20 +76,7 @@ inline std::string readFile(const std::filesystem::path& path) {
   return content.str();
 }
 
-inline bool hasProgram(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The output of a shell command (for pdftotext and ssconvert).
-inline std::string commandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-    pclose(pipe);
-  }
-  return output;
-}
+using test_shell::commandOutput;
+using test_shell::hasProgram;
 
 }  // namespace zentivo::ui::financial::testing
