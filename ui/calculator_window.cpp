@@ -19,6 +19,7 @@
 #include "settings/autostart.h"
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
+#include "ui/app/about_box.h"
 #include "ui/app/message_box.h"
 #include "ui/app/program_icon.h"
 #include "ui/program_menu.h"
@@ -31,6 +32,8 @@
 #include "window_kit/skin/skin_button.h"
 #include "ui/tape/speak_tape_button.h"
 #include "ui/tape/tape_files.h"
+#include "ui/voice/voice_readback.h"
+#include "ui/window_engine_host.h"
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
@@ -56,9 +59,14 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   setWindowIcon(programIcon());
   setFocusPolicy(Qt::StrongFocus);
 
+  const auto runDialog = [this](QDialog& dialog) { return runModal(dialog); };
+  readback_ = new VoiceReadback(*this, runDialog, [this] { return modalOpen(); });
+  engineHost_ = std::make_unique<WindowEngineHost>(*this, runDialog, *readback_, [this] {
+    if (tape_ != nullptr) tape_->setStatusText(QString::fromStdString(engine_->statusLine()));
+  });
   loadSettings();
-  engine_ = std::make_unique<core::CalculatorEngine>(static_cast<core::EngineHost&>(*this), engineSettings());
-  scientific_ = std::make_unique<scientific::ScientificKeypad>(*engine_, static_cast<core::EngineHost&>(*this));
+  engine_ = std::make_unique<core::CalculatorEngine>(*engineHost_, engineSettings());
+  scientific_ = std::make_unique<scientific::ScientificKeypad>(*engine_, *engineHost_);
 
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);  // the window always fits its keypad
@@ -94,7 +102,7 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   tape_->resize(width(), kTapeStartHeight);
   connect(tape_, &CTapeWindow::tapeFieldClicked, this, [this] { tapeFocus_ = true; });
   connect(tape_->speakTapeButton(), &SpeakTapeButton::cannotRead, this,
-          [this](const QString& reason) { showMessage(reason.toStdString()); });
+          [this](const QString& reason) { engineHost_->showMessage(reason.toStdString()); });
   buildFormulaPanel();
 
   // Every stored option comes back as it was left.
@@ -106,7 +114,7 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
   qApp->installEventFilter(this);
   refresh();
-  tapeFiles_ = std::make_unique<TapeFiles>(*tape_, *this, [this](QDialog& dialog) { return runModal(dialog); });
+  tapeFiles_ = std::make_unique<TapeFiles>(*tape_, *this, runDialog);
   tapeFiles_->addToTapeMenu(programMenu_->findChild<QAction*>(QString::fromLatin1(kSaveTapeAction)),
                             programMenu_->findChild<QAction*>(QString::fromLatin1(kOpenTapeAction)));
   // A kept file left from before stays unread while the option is off.
@@ -155,7 +163,7 @@ void CCalculatorWindow::loadSettings() {
   }
   profile_ = settings::loadProfile();
   const settings::CalculatorSettings calculator = settings::loadCalculatorSettings();
-  speechLanguage_ = calculator.speakLanguage;
+  readback_->setLanguage(calculator.speakLanguage);
   state_ = settings::loadStateFile(settings::stateFilePath());
 }
 
@@ -292,6 +300,12 @@ void CCalculatorWindow::exitProgram() {
   tape_->hide();
   hide();
   emit exitRequested();
+}
+
+void CCalculatorWindow::showAbout() {
+  ++modalDepth_;
+  showAboutBox(this);
+  --modalDepth_;
 }
 
 void CCalculatorWindow::paintEvent(QPaintEvent*) {

@@ -31,12 +31,14 @@ class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
 class TapeFiles;
+class VoiceReadback;
+class WindowEngineHost;
 class Voice;
 class SkinButton;
 
 enum class KeypadMode { Standard, Scientific };
 
-class CCalculatorWindow : public QWidget, private core::EngineHost, private tools::ToolPagesHost {
+class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   Q_OBJECT
  public:
   explicit CCalculatorWindow(const StartSwitches& switches, QWidget* parent = nullptr);
@@ -93,7 +95,7 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   // The voice for readback, Ctrl+I, Ctrl+U and "Speak Tape" (the window takes it over);
   // without one nothing is spoken.
   void setVoice(Voice* voice);
-  Voice* voice() const { return voice_; }
+  Voice* voice() const;
   // The settings as the options sheet would receive them.
   CalculatorOptions currentOptions() const;
   // The options sheet's "OK" path, also used directly by tests.
@@ -120,12 +122,6 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // EngineHost
-  void showMessage(std::string_view text) override;
-  core::ReminderAnswer showAddingMachineReminder(std::string_view text) override;
-  void showModeInfo() override;
-  void speak(std::string_view text) override;
-  void statusChanged() override;
   // ToolPagesHost: the currency page's way to the display, the tape and the currency list.
   double displayValue() const override;
   void showInDisplay(double value) override;
@@ -165,8 +161,6 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
   void fitToContents();
   void applyWindowShape();
   void commitTapeText(const std::string& text);
-  // Once per run and language: the box about a language with no voice.
-  void noticeMissingVoice();
   // Save Tape and Open Tape of the program menu on the tape field's right-click menu too.
   // Every modal dialog of the window runs through here, so the keyboard map stays away.
   template <typename Dialog>
@@ -177,15 +171,15 @@ class CCalculatorWindow : public QWidget, private core::EngineHost, private tool
     return result;
   }
 
+  // Message boxes and readback for the engine; declared first, since the engine keeps it.
+  VoiceReadback* readback_ = nullptr;  // a child of the window
+  std::unique_ptr<WindowEngineHost> engineHost_;
   std::unique_ptr<core::CalculatorEngine> engine_;
   // Declared after the engine: it removes its hold on the engine's keys when destroyed.
   std::unique_ptr<scientific::ScientificKeypad> scientific_;
   std::unique_ptr<TapeFiles> tapeFiles_;
   std::function<void()> reopenLastScreen_;
   settings::ProfileSettings profile_;
-  int speechLanguage_ = 1033;
-  Voice* voice_ = nullptr;
-  bool missingVoiceNoticed_ = false;
   settings::StateFile state_;
   // The calculators' histories and last inputs (kept in state_'s block) for the run.
   financial::CalculatorSession calculatorSession_{state_.block};

@@ -2,6 +2,7 @@
 // "Formula" key, the keys the panel takes, and running a chosen formula.
 #include "settings/settings_files.h"
 #include "ui/calculator_window.h"
+#include "ui/window_engine_host.h"
 #include "ui/formula/formula_panel_widget.h"
 #include "ui/tape/tape_window.h"
 
@@ -17,7 +18,7 @@ void CCalculatorWindow::buildFormulaPanel() {
 
 void CCalculatorWindow::runFormula(const QString& formula) {
   const auto result = scientific_->runFormula(formula.toStdString());
-  if (result && !result->success) showMessage(result->resultText);
+  if (result && !result->success) engineHost_->showMessage(result->resultText);
   refresh();
 }
 

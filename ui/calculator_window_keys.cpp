@@ -21,6 +21,7 @@
 #include "ui/options/info_dialogs.h"
 #include "ui/scientific/scientific_layout.h"
 #include "ui/tape/tape_files.h"
+#include "ui/voice/voice_readback.h"
 #include "ui/tape/tape_printing.h"
 #include "ui/tape/tape_window.h"
 #include "ui/tools/tool_pages.h"
@@ -253,7 +254,7 @@ void CCalculatorWindow::stampDateAndTime() {
   commitTapeText({});
   commitTapeText(stamp);
   commitTapeText({});
-  speak(stamp);  // spoken whatever the readback setting
+  readback_->speakNumber(stamp);  // spoken whatever the readback setting
   refresh();
 }
 
@@ -274,7 +275,7 @@ void CCalculatorWindow::convertCurrency() {
   const std::string result = " = " + productText;
   for (const std::string& line : {heading, conversion, result}) {
     commitTapeText(line);
-    speak(line);
+    readback_->speakNumber(line);
   }
   commitTapeText({});
   commitTapeText({});

@@ -7,6 +7,7 @@
 #include "ui/app/message_box.h"
 #include "window_kit/qt_text.h"
 #include "ui/calculator_window.h"
+#include "ui/voice/voice_readback.h"
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/option_property_sheet.h"
 #include "ui/tape/tape_window.h"
@@ -30,7 +31,7 @@ CalculatorOptions CCalculatorWindow::currentOptions() const {
   options.voiceReadback = profile_.readBack != 0;
   options.useCanonCheck = profile_.keypadModel == 1;
   options.decimalPrecision = profile_.decimal;
-  options.speechLanguage = speechLanguage_;
+  options.speechLanguage = readback_->language();
   options.keepTape = profile_.keepTape != 0;
   options.tapeFocus = tapeFocus_;
   options.roundingMode = profile_.round;
@@ -62,11 +63,7 @@ void CCalculatorWindow::applyOptions(const CalculatorOptions& options) {
   profile_.optionsPageIndex = options.activePage;
   redHints_ = options.redHints;
   profile_.displayRedHint = redHints_ ? 1 : 0;
-  if (options.speechLanguage != speechLanguage_) {
-    speechLanguage_ = options.speechLanguage;
-    missingVoiceNoticed_ = false;
-    if (voice_ != nullptr) voice_->setLanguage(speechLanguage_);
-  }
+  readback_->setLanguage(options.speechLanguage);
   profile_.keepTape = options.keepTape ? 1 : 0;
   engine_->setSettings(engineSettings());
 

@@ -44,7 +44,7 @@ constexpr std::array kInfoTexts{
 
 }  // namespace
 
-void showInfoDialog(QWidget* parent, InfoTopic topic) {
+void showInfoDialog(QWidget* parent, InfoTopic topic, const std::function<int(QDialog&)>& run) {
   for (const auto& info : kInfoTexts) {
     if (info.topic != topic) continue;
     QDialog dialog(parent);
@@ -58,7 +58,11 @@ void showInfoDialog(QWidget* parent, InfoTopic topic) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    dialog.exec();
+    if (run) {
+      run(dialog);
+    } else {
+      dialog.exec();
+    }
     return;
   }
 }
