@@ -31,6 +31,7 @@
 #include "window_kit/skin/key_painter.h"
 #include "window_kit/skin/skin_button.h"
 #include "ui/tape/speak_tape_button.h"
+#include "ui/scientific/scientific_panel.h"
 #include "ui/tape/tape_files.h"
 #include "ui/voice/voice_readback.h"
 #include "ui/window_engine_host.h"
@@ -91,7 +92,8 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   root->addWidget(body_);
 
   programMenu_ = createProgramMenu(*this);
-  buildScientificMenus();
+  scientificPanel_ = new ScientificPanel(*this, *scientific_, *scientificKeys_, *display_,
+                                         [this](const QString& operation) { pressKey(operation); }, [this] { refresh(); });
   displayMenu_ = new QMenu(this);
   displayMenu_->setObjectName(QStringLiteral("displayMenu"));
   displayMenu_->addAction(QStringLiteral("Paste"), this, [this] { pasteNumber(); });
@@ -364,7 +366,7 @@ void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
   // range. The program menu has its own button.
   const bool onDisplay =
       display_->isVisible() && display_->rect().contains(display_->mapFromGlobal(event->globalPos()));
-  (onDisplay ? displayMenu_ : randomMenu_)->popup(event->globalPos());
+  (onDisplay ? displayMenu_ : scientificPanel_->randomMenu())->popup(event->globalPos());
 }
 
 }  // namespace zentivo::ui

@@ -30,6 +30,7 @@ class CFormulaPanel;
 class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
+class ScientificPanel;
 class TapeFiles;
 class VoiceReadback;
 class WindowEngineHost;
@@ -81,9 +82,9 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   CKeypad* keypad() const { return keypad_; }
   CScientificKeypad* scientificKeys() const { return scientificKeys_; }
   // The scientific keys' pop-up menus: A (registers), Const and Random (right click).
-  QMenu* registerMenu() const { return registerMenu_; }
-  QMenu* constantMenu() const { return constantMenu_; }
-  QMenu* randomMenu() const { return randomMenu_; }
+  QMenu* registerMenu() const;
+  QMenu* constantMenu() const;
+  QMenu* randomMenu() const;
   // The display's context menu with its "Paste" entry.
   QMenu* displayMenu() const { return displayMenu_; }
   CDisplayField* display() const { return display_; }
@@ -130,10 +131,8 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
 
   QWidget* buildPanelRow();
   QLayout* buildKeysRow();
-  void buildScientificMenus();
   // A scientific key, or one of the window's keys that belong to the scientific block.
   bool runScientificKey(const QString& operation);
-  void popUpBelowKey(QMenu* menu, const QString& operation);
   void refreshScientificKeys();
   // The formula panel of the tape window: built with it, shown by the "Formula" key.
   void buildFormulaPanel();
@@ -196,9 +195,7 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   CTapeWindow* tape_ = nullptr;
   CFormulaPanel* formulaPanel_ = nullptr;
   QMenu* programMenu_ = nullptr;
-  QMenu* registerMenu_ = nullptr;
-  QMenu* constantMenu_ = nullptr;
-  QMenu* randomMenu_ = nullptr;
+  ScientificPanel* scientificPanel_ = nullptr;  // a child of the window
   QMenu* displayMenu_ = nullptr;
 
   KeypadMode keypadMode_ = KeypadMode::Standard;
