@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "apps/cli/calc_catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "apps/cli/program_options.h"
 #include "financial/calculator_inputs.h"
 #include "financial/catalogue.h"
@@ -50,7 +50,7 @@ std::string joinedOptions(const fin::ChoiceGroup& group) {
 
 int listCalculators(std::ostream& out) {
   // One record per line: a text that breaks over lines in its dialog is joined.
-  for (const auto& calculator : calcCalculators()) {
+  for (const auto& calculator : catalogue::allCalculators()) {
     out << calculator.id << '\t' << fin::oneLineLabel(calculator.caption) << '\n';
   }
   return 0;
@@ -277,7 +277,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
   if (args[0] == "--list") {
     if (args.size() == 1) return listCalculators(out);
     if (args.size() > 2) return usageError(err, "--list takes at most one calculator id");
-    const auto calculator = findCalcCalculator(args[1]);
+    const auto calculator = catalogue::findCalculator(args[1]);
     if (!calculator) return usageError(err, "unknown calculator \"" + args[1] + "\" (see zentivo calc --list)");
     return describeCalculator(*calculator, out);
   }
@@ -285,7 +285,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
     err << calcUsage();
     return kUsageError;
   }
-  const auto calculator = findCalcCalculator(args[0]);
+  const auto calculator = catalogue::findCalculator(args[0]);
   if (!calculator) return usageError(err, "unknown calculator \"" + args[0] + "\" (see zentivo calc --list)");
   auto request = parseRequest(args);
   if (const auto* error = std::get_if<std::string>(&request)) return usageError(err, *error);

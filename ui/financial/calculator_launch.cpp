@@ -1,8 +1,7 @@
 #include "ui/financial/calculator_launch.h"
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "financial/messages.h"
-#include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
@@ -17,8 +16,7 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
     const auto fieldGroup = session.lastFieldGroup;
     return runCalculator(parent, session, prompts, calculator, fieldGroup);
   }
-  auto calculator = domain::findCalculator(calculatorId);
-  if (!calculator) calculator = zentivo::tools::findToolCalculator(calculatorId);
+  const auto calculator = catalogue::findCalculator(calculatorId);
   if (!calculator) {
     const auto message = domain::messages::kNotImplemented;
     prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));

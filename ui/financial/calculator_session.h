@@ -38,9 +38,6 @@ struct CalculatorSession {
   std::function<int(QWidget* parent, UserPrompts& prompts)> reopenLast;
 };
 
-// The slot of the state block that keeps a calculator's last inputs.
-std::optional<settings::StateSlot> stateSlotOf(std::string_view calculatorId);
-
 // No value for a calculator without a slot or a slot never written.
 std::optional<zentivo::financial::CalculationInputs> loadLastInputs(
     const settings::StateBlock& block, const zentivo::financial::CalculatorDescription& calculator);

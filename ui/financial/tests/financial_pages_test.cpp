@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "catalogue/calculator_catalogue.h"
+
 #include "financial/catalogue.h"
 #include "financial/messages.h"
 #include "ui/financial/calculator_function_sheet.h"
@@ -148,7 +150,7 @@ TEST(CalculatorStateSlots, StoringOneSlotLeavesEveryOtherByteAlone) {
   inputs.choices = {3, 1};
   storeLastInputs(block, *calculator, inputs);
 
-  const auto place = settings::statePlace(*stateSlotOf("loan-payment"));
+  const auto place = settings::statePlace(*catalogue::stateSlotOf("loan-payment"));
   const std::string after = block.bytes();
   EXPECT_EQ(after.substr(0, place.offset), bytes.substr(0, place.offset));
   EXPECT_EQ(after.substr(place.offset + place.size), bytes.substr(place.offset + place.size));
@@ -160,7 +162,7 @@ TEST(CalculatorStateSlots, StoringOneSlotLeavesEveryOtherByteAlone) {
 
 TEST(CalculatorStateSlots, EveryCalculatorOfTheCatalogueHasASlotThatFits) {
   for (const auto& calculator : domain::allCalculators()) {
-    const auto slot = stateSlotOf(calculator.id);
+    const auto slot = catalogue::stateSlotOf(calculator.id);
     EXPECT_TRUE(slot.has_value()) << calculator.id;
     EXPECT_FALSE(loadLastInputs(settings::StateBlock{}, calculator).has_value()) << calculator.id;
   }

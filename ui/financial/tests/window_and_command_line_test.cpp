@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
-#include "apps/cli/calc_catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "apps/cli/commands.h"
 #include "tools/numbers/number_tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
@@ -37,7 +37,7 @@ TEST(WindowAndCommandLine, EveryCalculatorGivesTheSameResultsAndReport) {
   testing::testApplication();
   QTemporaryDir folder;
   int compared = 0;
-  for (const domain::CalculatorDescription& calculator : cli::calcCalculators()) {
+  for (const domain::CalculatorDescription& calculator : catalogue::allCalculators()) {
     // Lists written as they are made have a window of their own, with its own tests.
     if (tools::writesListAsMade(calculator.id)) continue;
     SCOPED_TRACE(calculator.id);

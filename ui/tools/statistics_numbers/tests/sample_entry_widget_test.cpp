@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "catalogue/calculator_catalogue.h"
+
 #include "financial/messages.h"
 #include "financial/state_record.h"
 #include "settings/state_block.h"
@@ -235,7 +237,7 @@ TEST_F(SampleEntryTest, CtrlJReopensTheDialogWithItsSampleEntry) {
 
 TEST_F(SampleEntryTest, EveryStatisticsCalculatorKeepsItsLastInputsInItsOwnSlot) {
   for (const auto& calculator : zentivo::tools::statisticsCalculators()) {
-    EXPECT_TRUE(financial::stateSlotOf(calculator.id).has_value()) << calculator.id;
+    EXPECT_TRUE(catalogue::stateSlotOf(calculator.id).has_value()) << calculator.id;
     EXPECT_LE(zentivo::financial::lastInputsRecordSize(calculator), settings::kStateSlotSize) << calculator.id;
   }
   const auto chiSquared = zentivo::tools::chiSquaredCalculator();
