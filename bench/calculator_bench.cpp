@@ -6,12 +6,13 @@
 #include <map>
 #include <string>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
 
 namespace {
 
 namespace fin = zentivo::financial;
+namespace calculators = zentivo::calculators;
 
 std::string manyCashFlows() {
   std::string flows;
@@ -41,14 +42,14 @@ const std::map<std::string, std::map<std::string, std::string>> kSlowestInputs =
     {"savings-accumulated", {{"investment", "1000"}, {"years", "60000"}, {"rate", "5"}}},
 };
 
-void calculateOnce(benchmark::State& state, const fin::CalculatorDescription& calculator,
+void calculateOnce(benchmark::State& state, const calculators::CalculatorDescription& calculator,
                    const std::map<std::string, std::string>& fields) {
-  auto texts = fin::initialFieldTexts(calculator, fin::CalendarDate{2026, 1, 31});
+  auto texts = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
   for (const auto& [id, text] : fields) {
-    if (const auto field = fin::findField(calculator, id)) texts[*field] = text;
+    if (const auto field = calculators::findField(calculator, id)) texts[*field] = text;
   }
-  const auto choices = fin::initialChoices(calculator);
-  for (auto _ : state) benchmark::DoNotOptimize(fin::calculate(calculator, texts, choices));
+  const auto choices = calculators::initialChoices(calculator);
+  for (auto _ : state) benchmark::DoNotOptimize(calculators::calculate(calculator, texts, choices));
 }
 
 void registerAll() {

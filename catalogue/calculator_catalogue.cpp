@@ -72,7 +72,7 @@ constexpr SlotOfCalculator kSlots[] = {
 
 }  // namespace
 
-std::vector<financial::CalculatorDescription> allCalculators() {
+std::vector<calculators::CalculatorDescription> allCalculators() {
   auto all = financial::allCalculators();
   for (auto& calculator : tools::toolCalculators()) all.push_back(std::move(calculator));
   for (auto& calculator : tools::statisticsCalculators()) all.push_back(std::move(calculator));
@@ -80,7 +80,7 @@ std::vector<financial::CalculatorDescription> allCalculators() {
   return all;
 }
 
-std::optional<financial::CalculatorDescription> findCalculator(std::string_view id) {
+std::optional<calculators::CalculatorDescription> findCalculator(std::string_view id) {
   if (auto calculator = financial::findCalculator(id)) return calculator;
   if (auto calculator = tools::findToolCalculator(id)) return calculator;
   for (auto& calculator : allCalculators()) {

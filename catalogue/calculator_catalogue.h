@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "settings/state_file.h"
 
 namespace zentivo::catalogue {
 
-std::vector<financial::CalculatorDescription> allCalculators();
-std::optional<financial::CalculatorDescription> findCalculator(std::string_view id);
+std::vector<calculators::CalculatorDescription> allCalculators();
+std::optional<calculators::CalculatorDescription> findCalculator(std::string_view id);
 
 // The state file's slot of a calculator's last inputs; none for one that keeps none.
 std::optional<settings::StateSlot> stateSlotOf(std::string_view calculatorId);

@@ -1,6 +1,7 @@
 #include "financial/catalogue.h"
 
 #include "financial/calculators/calculators.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

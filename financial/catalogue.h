@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -1,6 +1,7 @@
 #include "financial/choice_groups.h"
 
 #include <string>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "financial/frequency.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

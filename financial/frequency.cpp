@@ -1,6 +1,7 @@
 #include "financial/frequency.h"
 
 #include <cmath>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

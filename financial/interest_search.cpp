@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,7 +1,8 @@
 #include "financial/loan_schedule.h"
 
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "financial/calendar_date.h"
-#include "financial/calculator.h"
+#include "calculators/calendar_date.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "financial/rounding.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,6 +1,7 @@
 #include "financial/tvm_formulas.h"
 
 #include <cmath>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "financial/list_file.h"
-#include "financial/text_number.h"
+#include "calculators/list_file.h"
+#include "calculators/text_number.h"
 #include "fuzz/fuzz_checks.h"
 
 namespace zentivo::fuzz {
@@ -32,19 +32,19 @@ std::optional<std::string> checkListFile(std::string_view bytes) {
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file) return std::nullopt;  // no room to test in
   }
-  const auto fromFile = financial::readListFile(path);
+  const auto fromFile = calculators::readListFile(path);
   std::filesystem::remove(path);
   std::istringstream stream{std::string(bytes)};
-  const auto fromStream = financial::readListStream(stream);
+  const auto fromStream = calculators::readListStream(stream);
 
-  const bool fits = bytes.size() <= financial::kMaxListFileBytes;
+  const bool fits = bytes.size() <= calculators::kMaxListFileBytes;
   if (fromFile.read() != fits) return "a file of " + std::to_string(bytes.size()) + " bytes read: " + fromFile.problem;
   if (fromStream.read() != fits) return "standard input of " + std::to_string(bytes.size()) + " bytes read wrongly";
   if (!fits) return std::nullopt;
   if (fromFile.text != bytes) return "the file was not read exactly";
   if (fromStream.text != bytes) return "standard input was not read exactly";
 
-  const auto values = financial::readList(fromFile.text);
+  const auto values = calculators::readList(fromFile.text);
   const auto separators =
       static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == ',' || c == '\n' || c == '\r'; }));
   if (values.size() > separators + 1) return "more values than entries";
@@ -52,7 +52,7 @@ std::optional<std::string> checkListFile(std::string_view bytes) {
   std::string lines(bytes);
   std::replace(lines.begin(), lines.end(), ',', '\n');
   std::replace(lines.begin(), lines.end(), '\r', '\n');
-  if (!sameValues(financial::readList(lines), values)) return "line ends and commas give different values";
+  if (!sameValues(calculators::readList(lines), values)) return "line ends and commas give different values";
   return std::nullopt;
 }
 

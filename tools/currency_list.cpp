@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
 
 namespace zentivo::tools {
 namespace {
@@ -47,7 +47,7 @@ void deleteCurrency(std::vector<Currency>& list, std::size_t index) {
   if (index < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::string rateText(double rate) { return financial::formatText("%.4f", {rate}); }
+std::string rateText(double rate) { return calculators::formatText("%.4f", {rate}); }
 
 std::variant<CurrencyConversion, std::string> convertCurrency(const std::vector<Currency>& list,
                                                               std::optional<std::size_t> selected, double amount) {
@@ -55,8 +55,8 @@ std::variant<CurrencyConversion, std::string> convertCurrency(const std::vector<
   if (!selected || *selected >= list.size()) return std::string(kNoCurrencyMessage);
   const Currency& currency = list[*selected];
   // Rounded as every calculator rounds, not by printf on the binary value.
-  const double result = financial::RoundToDecimals(amount * currency.rate, 2);
-  return CurrencyConversion{result, financial::formatText("%.2f", {result}), currency.name, rateText(currency.rate)};
+  const double result = calculators::RoundToDecimals(amount * currency.rate, 2);
+  return CurrencyConversion{result, calculators::formatText("%.2f", {result}), currency.name, rateText(currency.rate)};
 }
 
 std::vector<std::string> currencyTapeLines(const std::string& name, const std::string& amountText,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "financial/rounding.h"
+#include "calculators/rounding.h"
 
 namespace zentivo::tools {
 namespace {
@@ -52,7 +52,7 @@ std::vector<ShapeResult> computeShape(const Shape& shape, const std::vector<doub
   const auto values = shape.formula(input(0), input(1), input(2));
   std::vector<ShapeResult> results;
   for (std::size_t k = 0; k < shape.resultLabels.size() && k < values.size(); ++k) {
-    results.push_back({shape.resultLabels[k], financial::RoundToDecimals(values[k], 4)});
+    results.push_back({shape.resultLabels[k], calculators::RoundToDecimals(values[k], 4)});
   }
   return results;
 }

@@ -1,6 +1,6 @@
 #include "tools/temperature.h"
 
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
 
 namespace zentivo::tools {
 
@@ -10,9 +10,9 @@ double celsiusToFahrenheit(double celsius) { return celsius * 1.8 + 32.0; }
 
 TemperatureResult convertTemperature(double value, TemperatureScale inputScale) {
   if (inputScale == TemperatureScale::Fahrenheit) {
-    return {"Degrees Celsius :", financial::formatText("%.1f", {fahrenheitToCelsius(value)})};
+    return {"Degrees Celsius :", calculators::formatText("%.1f", {fahrenheitToCelsius(value)})};
   }
-  return {"Degrees Fahrenheit :", financial::formatText("%.0f", {celsiusToFahrenheit(value)})};
+  return {"Degrees Fahrenheit :", calculators::formatText("%.0f", {celsiusToFahrenheit(value)})};
 }
 
 std::vector<TemperatureTableRow> temperatureTable() {
@@ -21,8 +21,8 @@ std::vector<TemperatureTableRow> temperatureTable() {
     const int fahrenheit = -50 + k;
     auto& row = rows[static_cast<std::size_t>(k / 3)];
     const int column = (k % 3) * 2;
-    row.cells[column] = financial::formatText("%d", {fahrenheit});
-    row.cells[column + 1] = financial::formatText("%.1f", {fahrenheitToCelsius(fahrenheit)});
+    row.cells[column] = calculators::formatText("%d", {fahrenheit});
+    row.cells[column + 1] = calculators::formatText("%.1f", {fahrenheitToCelsius(fahrenheit)});
   }
   return rows;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
 
 namespace zentivo::tools {
 namespace {
@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kStars = "**********************************\n";
 
 long long secondsOf(const DateTime& moment) {
-  return financial::dayNumber(moment.date) * 86400LL + moment.hour * 3600LL + moment.minute * 60LL + moment.second;
+  return calculators::dayNumber(moment.date) * 86400LL + moment.hour * 3600LL + moment.minute * 60LL + moment.second;
 }
 
-std::string trimmed(double value) { return core::trimFloating(financial::formatText("%f", {value})); }
+std::string trimmed(double value) { return core::trimFloating(calculators::formatText("%f", {value})); }
 
 std::string wholeText(long long value, bool groupedDigits) {
   const std::string text = std::to_string(value);
@@ -29,7 +29,7 @@ std::string standardText(const StandardTime& time, bool groupedDigits) {
 }  // namespace
 
 std::string pickerText(const DateTime& moment) {
-  return financial::formatText("%02d/%02d/%04d %02d:%02d:%02d", {moment.date.month, moment.date.day, moment.date.year,
+  return calculators::formatText("%02d/%02d/%04d %02d:%02d:%02d", {moment.date.month, moment.date.day, moment.date.year,
                                                                   moment.hour, moment.minute, moment.second});
 }
 

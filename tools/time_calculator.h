@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "financial/calendar_date.h"
+#include "calculators/calendar_date.h"
 
 namespace zentivo::tools {
 
 struct DateTime {
-  financial::CalendarDate date;
+  calculators::CalendarDate date;
   int hour = 0;
   int minute = 0;
   int second = 0;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
+#include "calculators/rounding.h"
 #include "tools/pay_and_money.h"
 #include "tools/shapes.h"
 #include "tools/temperature.h"
@@ -16,21 +16,20 @@
 namespace zentivo::tools {
 namespace {
 
-namespace fin = zentivo::financial;
 
-fin::ChoiceGroup choiceGroup(std::string id, std::string label, const std::vector<std::string>& names,
+calculators::ChoiceGroup choiceGroup(std::string id, std::string label, const std::vector<std::string>& names,
                              int initialIndex = 0) {
-  fin::ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, false};
+  calculators::ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, false};
   for (const auto& name : names) group.options.push_back({name, name});
   return group;
 }
 
-fin::InputField amountField(std::string id, std::string label, std::string initialText = "0") {
-  return {std::move(id), std::move(label), fin::FieldKind::Amount, "%f", std::move(initialText)};
+calculators::InputField amountField(std::string id, std::string label, std::string initialText = "0") {
+  return {std::move(id), std::move(label), calculators::FieldKind::Amount, "%f", std::move(initialText)};
 }
 
-fin::InputField countField(std::string id, std::string label, std::string initialText = "0") {
-  return {std::move(id), std::move(label), fin::FieldKind::Count, "%d", std::move(initialText)};
+calculators::InputField countField(std::string id, std::string label, std::string initialText = "0") {
+  return {std::move(id), std::move(label), calculators::FieldKind::Count, "%d", std::move(initialText)};
 }
 
 std::vector<std::string> numberNames(const std::vector<int>& values) {
@@ -39,8 +38,8 @@ std::vector<std::string> numberNames(const std::vector<int>& values) {
   return names;
 }
 
-fin::Calculation shownCalculation(std::vector<double> results, std::vector<std::string> shown) {
-  fin::Calculation calculation;
+calculators::Calculation shownCalculation(std::vector<double> results, std::vector<std::string> shown) {
+  calculators::Calculation calculation;
   calculation.results = std::move(results);
   calculation.shown = std::move(shown);
   return calculation;
@@ -48,10 +47,10 @@ fin::Calculation shownCalculation(std::vector<double> results, std::vector<std::
 
 // A line of the report: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const std::string& label, const std::string& text, std::string_view lineEnd) {
-  return fin::labelled(label, fin::formatText("%30s", {text})) + std::string(lineEnd);
+  return calculators::labelled(label, calculators::formatText("%30s", {text})) + std::string(lineEnd);
 }
 
-std::string fieldText(const fin::ReportSource& source, std::size_t field) {
+std::string fieldText(const calculators::ReportSource& source, std::size_t field) {
   return field < source.fieldTexts.size() ? source.fieldTexts[field] : std::string();
 }
 
@@ -65,17 +64,17 @@ const UnitRow& chosenRow(const std::vector<int>& choices) {
 }
 
 template <std::size_t Table>
-fin::Outcome convertTableUnits(const fin::CalculationInputs& inputs) {
+calculators::Outcome convertTableUnits(const calculators::CalculationInputs& inputs) {
   const auto& table = unitTables()[Table];
   const auto& row = chosenRow<Table>(inputs.choices);
   const auto from = static_cast<UnitBox>(inputs.choice(kFromGroup));
   const auto boxes = convertUnits(row, from, inputs.number(0));
-  if (!boxes) return fin::Refusal{"The " + row.name + " has no factor in that column."};
+  if (!boxes) return calculators::Refusal{"The " + row.name + " has no factor in that column."};
   const double values[] = {boxes->unit, boxes->metric, boxes->imperial};
   std::vector<std::string> shown;
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string& format = k == 0 ? table.unitReportFormat : table.otherReportFormat;
-    const std::string padded = fin::formatText(format, {values[k]});
+    const std::string padded = calculators::formatText(format, {values[k]});
     shown.push_back(padded.substr(padded.find_first_not_of(' ')) + " " + unitBoxUnit(row, static_cast<UnitBox>(k)));
   }
   return shownCalculation({values[0], values[1], values[2]}, std::move(shown));
@@ -88,7 +87,7 @@ bool unitOptionEnabled(const std::vector<int>& choices, std::size_t group, std::
 }
 
 template <std::size_t Table>
-std::string unitTableReport(const fin::CalculatorDescription&, const fin::ReportSource& source,
+std::string unitTableReport(const calculators::CalculatorDescription&, const calculators::ReportSource& source,
                             std::string_view lineEnd) {
   const auto& table = unitTables()[Table];
   const auto& inputs = source.record.inputs;
@@ -99,11 +98,11 @@ std::string unitTableReport(const fin::CalculatorDescription&, const fin::Report
 }
 
 template <std::size_t Table>
-fin::CalculatorDescription unitCalculator() {
+calculators::CalculatorDescription unitCalculator() {
   const auto& table = unitTables()[Table];
   std::vector<std::string> rowNames;
   for (const auto& row : table.rows) rowNames.push_back(row.name);
-  fin::CalculatorDescription calculator;
+  calculators::CalculatorDescription calculator;
   calculator.id = "convert-" + table.id;
   calculator.caption = table.caption;
   calculator.calculateCaption = "Click here if you want the above unit to be converted to other units";
@@ -121,14 +120,14 @@ fin::CalculatorDescription unitCalculator() {
 
 // ---- temperature ----
 
-fin::Outcome convertTemperatureInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome convertTemperatureInputs(const calculators::CalculationInputs& inputs) {
   const auto result = convertTemperature(inputs.number(0), static_cast<TemperatureScale>(inputs.choice(0)));
   const double value = inputs.choice(0) == 0 ? fahrenheitToCelsius(inputs.number(0))
                                              : celsiusToFahrenheit(inputs.number(0));
   return shownCalculation({value}, {result.label + " " + result.value});
 }
 
-std::string temperatureReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+std::string temperatureReport(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
                               std::string_view lineEnd) {
   const auto& inputs = source.record.inputs;
   const auto scale = inputs.choices.empty() ? TemperatureScale::Fahrenheit
@@ -139,8 +138,8 @@ std::string temperatureReport(const fin::CalculatorDescription& calculator, cons
          reportLine(result.label, result.value, lineEnd);
 }
 
-fin::CalculatorDescription temperatureCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription temperatureCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "convert-temperature";
   calculator.caption = "Convert Fahrenheit to/from Celsius Temperatures...";
   calculator.calculateCaption = "Click here to convert temperature...";
@@ -155,22 +154,22 @@ fin::CalculatorDescription temperatureCalculator() {
 
 // ---- wind chill and heat index ----
 
-fin::Outcome windChillInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome windChillInputs(const calculators::CalculationInputs& inputs) {
   const int temperature = windChillTemperatures().at(static_cast<std::size_t>(inputs.choice(0)));
   const int speed = windSpeeds().at(static_cast<std::size_t>(inputs.choice(1)));
   const int index = windChill(temperature, speed);
-  return shownCalculation({static_cast<double>(index)}, {fin::formatText("%d", {index})});
+  return shownCalculation({static_cast<double>(index)}, {calculators::formatText("%d", {index})});
 }
 
-fin::Outcome heatIndexInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome heatIndexInputs(const calculators::CalculationInputs& inputs) {
   const int temperature = heatIndexTemperatures().at(static_cast<std::size_t>(inputs.choice(0)));
   const int humidity = heatIndexHumidities().at(static_cast<std::size_t>(inputs.choice(1)));
   const int index = heatIndex(temperature, humidity);
-  return shownCalculation({static_cast<double>(index)}, {fin::formatText("%s%d", {"The Heat Index is :  ", index})});
+  return shownCalculation({static_cast<double>(index)}, {calculators::formatText("%s%d", {"The Heat Index is :  ", index})});
 }
 
 // Caption, the two choices, the result line.
-std::string choicesReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+std::string choicesReport(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
                           std::string_view lineEnd) {
   std::string text = calculator.caption + std::string(lineEnd);
   for (std::size_t g = 0; g < calculator.choiceGroups.size() && g < source.record.inputs.choices.size(); ++g) {
@@ -179,12 +178,12 @@ std::string choicesReport(const fin::CalculatorDescription& calculator, const fi
                        lineEnd);
   }
   const auto& results = source.record.calculation.results;
-  if (!results.empty()) text += reportLine(calculator.results[0].label, fin::formatText("%d", {results[0]}), lineEnd);
+  if (!results.empty()) text += reportLine(calculator.results[0].label, calculators::formatText("%d", {results[0]}), lineEnd);
   return text;
 }
 
-fin::CalculatorDescription windChillCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription windChillCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "wind-chill";
   calculator.caption = "Calculate Wind Chill Index";
   calculator.calculateCaption = "Calculate";
@@ -197,8 +196,8 @@ fin::CalculatorDescription windChillCalculator() {
   return calculator;
 }
 
-fin::CalculatorDescription heatIndexCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription heatIndexCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "heat-index";
   calculator.caption = "Heat Index";
   calculator.calculateCaption = "Click here to calculate the Heat Index";
@@ -220,17 +219,17 @@ std::string shapeFieldId(const std::string& label) {
 }
 
 template <std::size_t ShapeIndex>
-fin::Outcome shapeInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome shapeInputs(const calculators::CalculationInputs& inputs) {
   const auto results = computeShape(shapes()[ShapeIndex], inputs.values);
-  fin::Calculation calculation;
+  calculators::Calculation calculation;
   for (const auto& result : results) {
     calculation.results.push_back(result.value);
-    calculation.shown.push_back(fin::formatText("%.4f", {result.value}));
+    calculation.shown.push_back(calculators::formatText("%.4f", {result.value}));
   }
   return calculation;
 }
 
-std::string shapeReport(const fin::CalculatorDescription& calculator, const fin::ReportSource& source,
+std::string shapeReport(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
                         std::string_view lineEnd) {
   std::string text = calculator.caption + std::string(lineEnd);
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
@@ -238,15 +237,15 @@ std::string shapeReport(const fin::CalculatorDescription& calculator, const fin:
   }
   const auto& results = source.record.calculation.results;
   for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
-    text += fin::labelled(calculator.results[r].label, fin::formatText("%30.4f", {results[r]})) + std::string(lineEnd);
+    text += calculators::labelled(calculator.results[r].label, calculators::formatText("%30.4f", {results[r]})) + std::string(lineEnd);
   }
   return text;
 }
 
 template <std::size_t ShapeIndex>
-fin::CalculatorDescription shapeCalculator() {
+calculators::CalculatorDescription shapeCalculator() {
   const Shape& shape = shapes()[ShapeIndex];
-  fin::CalculatorDescription calculator;
+  calculators::CalculatorDescription calculator;
   calculator.id = "shape-" + shape.id;
   calculator.caption = "Area & Volume of Common Shapes: " + shape.name;
   calculator.calculateCaption = "Calculate";
@@ -259,27 +258,27 @@ fin::CalculatorDescription shapeCalculator() {
 }
 
 template <std::size_t... Index>
-void addShapes(std::vector<fin::CalculatorDescription>& all, std::index_sequence<Index...>) {
+void addShapes(std::vector<calculators::CalculatorDescription>& all, std::index_sequence<Index...>) {
   (all.push_back(shapeCalculator<Index>()), ...);
 }
 
 // ---- hourly wage and money counter ----
 
-fin::Outcome hourlyWageInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome hourlyWageInputs(const calculators::CalculationInputs& inputs) {
   const double wage = hourlyWage(inputs.number(0), inputs.count(1), static_cast<PayFrequency>(inputs.choice(0)));
-  if (!std::isfinite(wage)) return fin::Refusal{"Enter the hours worked per week."};
-  const double rounded = fin::RoundToDecimals(wage, 2);
-  return shownCalculation({rounded}, {fin::formatText("%.2f", {rounded})});
+  if (!std::isfinite(wage)) return calculators::Refusal{"Enter the hours worked per week."};
+  const double rounded = calculators::RoundToDecimals(wage, 2);
+  return shownCalculation({rounded}, {calculators::formatText("%.2f", {rounded})});
 }
 
-fin::CalculatorDescription hourlyWageCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription hourlyWageCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = std::string(kHourlyWageId);
   calculator.caption = "Calculate Hourly Wage...";
   calculator.calculateCaption = "Calculate";
-  calculator.fields = {{"pay", "Gross Pay Check Amount:", fin::FieldKind::Amount, "%.2f", ""},
-                       {"hours", "Hours Worked per week:", fin::FieldKind::Count, "%d", ""}};
-  fin::ChoiceGroup frequency = choiceGroup("frequency", "Frequency of Pay Checks", payFrequencyNames());
+  calculator.fields = {{"pay", "Gross Pay Check Amount:", calculators::FieldKind::Amount, "%.2f", ""},
+                       {"hours", "Hours Worked per week:", calculators::FieldKind::Count, "%d", ""}};
+  calculators::ChoiceGroup frequency = choiceGroup("frequency", "Frequency of Pay Checks", payFrequencyNames());
   frequency.inReport = true;
   calculator.choiceGroups = {frequency};
   calculator.results = {{"wage", "Hourly Wage:", "%.2f", "%s%15.2f%4s"}};
@@ -288,13 +287,13 @@ fin::CalculatorDescription hourlyWageCalculator() {
   return calculator;
 }
 
-fin::Outcome moneyCounterInputs(const fin::CalculationInputs& inputs) {
-  const double total = fin::RoundToDecimals(moneyTotal(inputs.values), 2);
-  return shownCalculation({total}, {fin::formatText("%.2f", {total})});
+calculators::Outcome moneyCounterInputs(const calculators::CalculationInputs& inputs) {
+  const double total = calculators::RoundToDecimals(moneyTotal(inputs.values), 2);
+  return shownCalculation({total}, {calculators::formatText("%.2f", {total})});
 }
 
-fin::CalculatorDescription moneyCounterCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription moneyCounterCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = std::string(kMoneyCounterId);
   calculator.caption = "Money Counter...";
   calculator.calculateCaption = "Calculate";
@@ -309,7 +308,7 @@ fin::CalculatorDescription moneyCounterCalculator() {
 
 enum TimeField : std::size_t { kStart = 0, kStartHour, kStartMinute, kStartSecond, kEnd, kEndHour, kEndMinute, kEndSecond };
 
-std::optional<DateTime> momentOf(const fin::CalculationInputs& inputs, std::size_t dateField) {
+std::optional<DateTime> momentOf(const calculators::CalculationInputs& inputs, std::size_t dateField) {
   const DateTime moment{inputs.date(dateField), inputs.count(dateField + 1), inputs.count(dateField + 2),
                         inputs.count(dateField + 3)};
   if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59 || moment.second < 0 ||
@@ -319,22 +318,22 @@ std::optional<DateTime> momentOf(const fin::CalculationInputs& inputs, std::size
   return moment;
 }
 
-fin::Outcome elapsedTimeInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome elapsedTimeInputs(const calculators::CalculationInputs& inputs) {
   const auto start = momentOf(inputs, kStart);
   const auto end = momentOf(inputs, kEnd);
-  if (!start || !end) return fin::Refusal{"Hours run from 0 to 23, minutes and seconds from 0 to 59."};
+  if (!start || !end) return calculators::Refusal{"Hours run from 0 to 23, minutes and seconds from 0 to 59."};
   const auto function = static_cast<TimeFunction>(inputs.choice(0));
   const auto span = elapsedTime(*start, *end);
-  fin::Calculation calculation = shownCalculation({}, {elapsedValueLine(span, function)});
+  calculators::Calculation calculation = shownCalculation({}, {elapsedValueLine(span, function)});
   calculation.scheduleLines = {plainText(elapsedOutput(*start, *end, function))};
   return calculation;
 }
 
-fin::Outcome convertTimeInputs(const fin::CalculationInputs& inputs) {
+calculators::Outcome convertTimeInputs(const calculators::CalculationInputs& inputs) {
   const StandardTime standard{inputs.count(1), inputs.count(2), inputs.count(3), inputs.count(4)};
   const auto conversion = convertTime(static_cast<TimeDirection>(inputs.choice(0)), inputs.number(0), standard);
-  if (!conversion) return fin::Refusal{kTooLargeMessage};
-  fin::Calculation calculation = shownCalculation(
+  if (!conversion) return calculators::Refusal{kTooLargeMessage};
+  calculators::Calculation calculation = shownCalculation(
       {conversion->decimalHours, static_cast<double>(conversion->standard.days),
        static_cast<double>(conversion->standard.hours), static_cast<double>(conversion->standard.minutes),
        static_cast<double>(conversion->standard.seconds)},
@@ -344,7 +343,7 @@ fin::Outcome convertTimeInputs(const fin::CalculationInputs& inputs) {
 }
 
 // The output field's text, as the time page shows it.
-std::string timeOutputReport(const fin::CalculatorDescription&, const fin::ReportSource& source,
+std::string timeOutputReport(const calculators::CalculatorDescription&, const calculators::ReportSource& source,
                              std::string_view lineEnd) {
   std::string text;
   for (const auto& block : source.record.calculation.scheduleLines) {
@@ -356,16 +355,16 @@ std::string timeOutputReport(const fin::CalculatorDescription&, const fin::Repor
   return text;
 }
 
-fin::CalculatorDescription elapsedTimeCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription elapsedTimeCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "time-elapsed";
   calculator.caption = "Time Calculator";
   calculator.calculateCaption = "Calculate Time";
-  calculator.fields = {{"start", "Start Date/Time", fin::FieldKind::Date, "", ""},
+  calculator.fields = {{"start", "Start Date/Time", calculators::FieldKind::Date, "", ""},
                        countField("start-hour", "Start hour"),
                        countField("start-minute", "Start minute"),
                        countField("start-second", "Start second"),
-                       {"end", "End Date/Time", fin::FieldKind::Date, "", ""},
+                       {"end", "End Date/Time", calculators::FieldKind::Date, "", ""},
                        countField("end-hour", "End hour"),
                        countField("end-minute", "End minute"),
                        countField("end-second", "End second")};
@@ -377,8 +376,8 @@ fin::CalculatorDescription elapsedTimeCalculator() {
   return calculator;
 }
 
-fin::CalculatorDescription convertTimeCalculator() {
-  fin::CalculatorDescription calculator;
+calculators::CalculatorDescription convertTimeCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "time-convert";
   calculator.caption = "Time Calculator";
   calculator.calculateCaption = "Convert";
@@ -394,8 +393,8 @@ fin::CalculatorDescription convertTimeCalculator() {
 
 }  // namespace
 
-std::vector<fin::CalculatorDescription> toolCalculators() {
-  std::vector<fin::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(), heatIndexCalculator(),
+std::vector<calculators::CalculatorDescription> toolCalculators() {
+  std::vector<calculators::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(), heatIndexCalculator(),
                                               unitCalculator<0>(),     unitCalculator<1>(),   unitCalculator<2>(),
                                               unitCalculator<3>(),     unitCalculator<4>()};
   addShapes(all, std::make_index_sequence<8>{});
@@ -406,7 +405,7 @@ std::vector<fin::CalculatorDescription> toolCalculators() {
   return all;
 }
 
-std::optional<fin::CalculatorDescription> findToolCalculator(std::string_view id) {
+std::optional<calculators::CalculatorDescription> findToolCalculator(std::string_view id) {
   for (auto& calculator : toolCalculators()) {
     if (calculator.id == id) return std::move(calculator);
   }

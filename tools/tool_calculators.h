@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::tools {
 
-std::vector<financial::CalculatorDescription> toolCalculators();
-std::optional<financial::CalculatorDescription> findToolCalculator(std::string_view id);
+std::vector<calculators::CalculatorDescription> toolCalculators();
+std::optional<calculators::CalculatorDescription> findToolCalculator(std::string_view id);
 
 // The ids of the two "Other Calculators" dialogs.
 inline constexpr std::string_view kHourlyWageId = "hourly-wage";

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
+#include "calculators/rounding.h"
 #include "core/number_format.h"
 
 namespace zentivo::tools {
@@ -16,7 +16,7 @@ const std::optional<UnitFactor>& column(const UnitRow& row, UnitBox box) {
   return box == UnitBox::Metric ? row.metric : row.imperial;
 }
 
-double computed(double value) { return financial::RoundToDecimals(value, 6); }
+double computed(double value) { return calculators::RoundToDecimals(value, 6); }
 
 }  // namespace
 
@@ -79,8 +79,8 @@ std::string unitReport(const UnitTable& table, const UnitRow& row, const UnitBox
     // Rounded as the calculators round before printf shows the decimals ("%30.5f").
     const auto point = format.find('.');
     const int decimals = point == std::string::npos ? 6 : std::atoi(format.c_str() + point + 1);
-    text += financial::labelled(unitBoxLabel(table, row, box),
-                                    financial::formatText(format, {financial::RoundToDecimals(value, decimals)})) + " " +
+    text += calculators::labelled(unitBoxLabel(table, row, box),
+                                    calculators::formatText(format, {calculators::RoundToDecimals(value, decimals)})) + " " +
             unitBoxUnit(row, box);
     text += lineEnd;
   }

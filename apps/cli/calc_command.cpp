@@ -13,37 +13,35 @@
 
 #include "catalogue/calculator_catalogue.h"
 #include "apps/cli/program_options.h"
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
-#include "financial/messages.h"
-#include "financial/report_files.h"
-#include "financial/list_file.h"
-#include "financial/report_text.h"
+#include "calculators/messages.h"
+#include "calculators/report_files.h"
+#include "calculators/list_file.h"
+#include "calculators/report_text.h"
 #include "settings/atomic_file.h"
 #include "tools/numbers/number_tool_calculators.h"
 
 namespace zentivo::cli {
 namespace {
 
-namespace fin = zentivo::financial;
-
 int usageError(std::ostream& err, const std::string& message) {
   err << "zentivo calc: " << message << "\n";
   return kUsageError;
 }
 
-fin::CalendarDate today() {
+calculators::CalendarDate today() {
   const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   const std::chrono::year_month_day date{now};
   return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-std::string joinedOptions(const fin::ChoiceGroup& group) {
+std::string joinedOptions(const calculators::ChoiceGroup& group) {
   std::string text;
   for (const auto& option : group.options) {
     if (!text.empty()) text += '|';
-    text += fin::oneLineLabel(option.listText);
+    text += calculators::oneLineLabel(option.listText);
   }
   return text;
 }
@@ -51,14 +49,14 @@ std::string joinedOptions(const fin::ChoiceGroup& group) {
 int listCalculators(std::ostream& out) {
   // One record per line: a text that breaks over lines in its dialog is joined.
   for (const auto& calculator : catalogue::allCalculators()) {
-    out << calculator.id << '\t' << fin::oneLineLabel(calculator.caption) << '\n';
+    out << calculator.id << '\t' << calculators::oneLineLabel(calculator.caption) << '\n';
   }
   return 0;
 }
 
-int describeCalculator(const fin::CalculatorDescription& calculator, std::ostream& out) {
+int describeCalculator(const calculators::CalculatorDescription& calculator, std::ostream& out) {
   for (const auto& field : calculator.fields) {
-    out << (field.kind == fin::FieldKind::List ? "list\t" : "field\t") << field.id << '\t' << fin::oneLineLabel(field.label) << '\n';
+    out << (field.kind == calculators::FieldKind::List ? "list\t" : "field\t") << field.id << '\t' << calculators::oneLineLabel(field.label) << '\n';
   }
   for (const auto& group : calculator.choiceGroups) {
     out << "choice\t" << group.id << '\t' << joinedOptions(group) << '\n';
@@ -104,26 +102,26 @@ std::variant<Request, std::string> parseRequest(const Arguments& args) {
 }
 
 // A list given as "@FILE" (or "@-", standard input): one value per line.
-fin::ListFileRead listFromFile(const std::string& text, std::istream& in) {
+calculators::ListFileRead listFromFile(const std::string& text, std::istream& in) {
   if (text.empty() || text[0] != '@') return {text, ""};
   const std::string path = text.substr(1);
-  return path == "-" ? fin::readListStream(in) : fin::readListFile(path);
+  return path == "-" ? calculators::readListStream(in) : calculators::readListFile(path);
 }
 
 // The prime and random lists go out as they are made, to the output and to a
 // text file at once, so that no list is ever held whole.
-int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::CalculationInputs& inputs,
+int writeListAsMade(const calculators::CalculatorDescription& calculator, const calculators::CalculationInputs& inputs,
                     const std::optional<std::string>& savePath, std::ostream& out, std::ostream& err) {
-  std::optional<fin::Refusal> refusal;
+  std::optional<calculators::Refusal> refusal;
   const auto writeTo = [&](const std::function<bool(std::string_view)>& save) {
     std::string saved;
-    refusal = tools::writeListAsMade(calculator.id, inputs, fin::kPrintLineEnd, [&](std::string_view piece) {
+    refusal = tools::writeListAsMade(calculator.id, inputs, calculators::kPrintLineEnd, [&](std::string_view piece) {
       out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
       if (!save) return static_cast<bool>(out);
       // The file has the saved report's line ends.
       saved.clear();
       for (const char c : piece) {
-        if (c == '\n') saved += fin::kSaveLineEnd;
+        if (c == '\n') saved += calculators::kSaveLineEnd;
         else saved += c;
       }
       return save(saved) && static_cast<bool>(out);
@@ -135,8 +133,8 @@ int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::Cal
   if (!savePath) {
     writeTo(nullptr);
   } else {
-    const std::string path = fin::reportSavePath(*savePath, fin::ReportFormat::Text);
-    if (const auto unusable = fin::unusableReportPath(path)) {
+    const std::string path = calculators::reportSavePath(*savePath, calculators::ReportFormat::Text);
+    if (const auto unusable = calculators::unusableReportPath(path)) {
       writeTo(nullptr);
       written = false;
       error = *unusable;
@@ -154,7 +152,7 @@ int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::Cal
     return 1;
   }
   if (!written) {
-    err << "zentivo calc: " << fin::messages::kCouldNotCreateFile << " (" << error << ")\n";
+    err << "zentivo calc: " << calculators::messages::kCouldNotCreateFile << " (" << error << ")\n";
     return 1;
   }
   return 0;
@@ -162,11 +160,11 @@ int writeListAsMade(const fin::CalculatorDescription& calculator, const fin::Cal
 
 // Every list file is read before any other field is looked at, so one that cannot be
 // read is always the usage error, never an answer from the other fields.
-std::optional<std::string> readListFiles(const fin::CalculatorDescription& calculator, Request& request,
+std::optional<std::string> readListFiles(const calculators::CalculatorDescription& calculator, Request& request,
                                          std::istream& in) {
   for (auto& [id, text] : request.fields) {
-    const auto field = fin::findField(calculator, id);
-    if (!field || calculator.fields[*field].kind != fin::FieldKind::List) continue;
+    const auto field = calculators::findField(calculator, id);
+    if (!field || calculator.fields[*field].kind != calculators::FieldKind::List) continue;
     auto listed = listFromFile(text, in);
     if (!listed.read()) {
       return "cannot read the list file \"" + text.substr(1) + "\" of field \"" + id + "\": " + listed.problem;
@@ -179,26 +177,26 @@ std::optional<std::string> readListFiles(const fin::CalculatorDescription& calcu
 // The choices named on the command line hold whatever their order: the calculator's
 // rules adjust only the groups left unnamed, and a named pair that does not go
 // together is refused rather than changed.
-std::optional<std::string> applyChoices(const fin::CalculatorDescription& calculator, const Request& request,
+std::optional<std::string> applyChoices(const calculators::CalculatorDescription& calculator, const Request& request,
                                         std::vector<int>& choices) {
   std::vector<std::optional<int>> named(calculator.choiceGroups.size());
   for (const auto& [groupId, name] : request.choices) {
-    const auto group = fin::findChoiceGroup(calculator, groupId);
+    const auto group = calculators::findChoiceGroup(calculator, groupId);
     if (!group) return "unknown option --" + groupId + " for " + calculator.id;
     const auto& choiceGroup = calculator.choiceGroups[*group];
-    const auto option = fin::findOption(choiceGroup, name);
+    const auto option = calculators::findOption(choiceGroup, name);
     if (!option) return "unknown " + groupId + " \"" + name + "\"; choose one of " + joinedOptions(choiceGroup);
     named[*group] = static_cast<int>(*option);
   }
   for (std::size_t g = 0; g < named.size(); ++g) {
-    if (named[g]) fin::selectChoice(calculator, choices, g, *named[g]);
+    if (named[g]) calculators::selectChoice(calculator, choices, g, *named[g]);
   }
   for (std::size_t g = 0; g < named.size(); ++g) {
     if (named[g]) choices[g] = *named[g];
   }
   for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
     const auto option = static_cast<std::size_t>(choices[g]);
-    if (!fin::isOptionEnabled(calculator, choices, g, option)) {
+    if (!calculators::isOptionEnabled(calculator, choices, g, option)) {
       return calculator.choiceGroups[g].id + " \"" + calculator.choiceGroups[g].options[option].listText +
              "\" is not available with the other choices";
     }
@@ -206,15 +204,15 @@ std::optional<std::string> applyChoices(const fin::CalculatorDescription& calcul
   return std::nullopt;
 }
 
-int runCalculation(const fin::CalculatorDescription& calculator, Request request, std::istream& in,
-                   std::ostream& out, std::ostream& err, const fin::PdfWriter& pdfWriter) {
+int runCalculation(const calculators::CalculatorDescription& calculator, Request request, std::istream& in,
+                   std::ostream& out, std::ostream& err, const calculators::PdfWriter& pdfWriter) {
   if (const auto unreadable = readListFiles(calculator, request, in)) return usageError(err, *unreadable);
-  auto texts = fin::initialFieldTexts(calculator, today());
-  auto choices = fin::initialChoices(calculator);
+  auto texts = calculators::initialFieldTexts(calculator, today());
+  auto choices = calculators::initialChoices(calculator);
   for (const auto& [id, text] : request.fields) {
-    const auto field = fin::findField(calculator, id);
+    const auto field = calculators::findField(calculator, id);
     if (!field) return usageError(err, "unknown field \"" + id + "\" of " + calculator.id + " (see zentivo calc --list " + calculator.id + ")");
-    if (calculator.fields[*field].kind == fin::FieldKind::Date && !fin::parseDate(text)) {
+    if (calculator.fields[*field].kind == calculators::FieldKind::Date && !calculators::parseDate(text)) {
       return usageError(err, "field \"" + id + "\" needs a date as YYYY-MM-DD or YYYY/MM/DD, got \"" + text + "\"");
     }
     texts[*field] = text;
@@ -222,16 +220,16 @@ int runCalculation(const fin::CalculatorDescription& calculator, Request request
   choices.resize(calculator.choiceGroups.size(), 0);
   if (const auto wrongChoice = applyChoices(calculator, request, choices)) return usageError(err, *wrongChoice);
 
-  if (request.savePath && fin::formatForPath(*request.savePath) == fin::ReportFormat::Pdf && !pdfWriter) {
+  if (request.savePath && calculators::formatForPath(*request.savePath) == calculators::ReportFormat::Pdf && !pdfWriter) {
     return usageError(err, "saving as PDF needs the window build of zentivo");
   }
 
   if (tools::writesListAsMade(calculator.id) &&
-      (!request.savePath || fin::formatForPath(*request.savePath) == fin::ReportFormat::Text)) {
-    return writeListAsMade(calculator, fin::readInputs(calculator, texts, choices), request.savePath, out, err);
+      (!request.savePath || calculators::formatForPath(*request.savePath) == calculators::ReportFormat::Text)) {
+    return writeListAsMade(calculator, calculators::readInputs(calculator, texts, choices), request.savePath, out, err);
   }
-  const fin::Outcome outcome = fin::calculate(calculator, texts, choices);
-  if (const auto* refusal = std::get_if<fin::Refusal>(&outcome)) {
+  const calculators::Outcome outcome = calculators::calculate(calculator, texts, choices);
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
     err << refusal->message << "\n";
     if (refusal->field && *refusal->field < calculator.fields.size()) {
       const auto& field = calculator.fields[*refusal->field];
@@ -239,18 +237,18 @@ int runCalculation(const fin::CalculatorDescription& calculator, Request request
     }
     return 1;
   }
-  const auto& calculation = std::get<fin::Calculation>(outcome);
-  const fin::HistoryRecord record{fin::readInputs(calculator, texts, choices), calculation};
-  const auto shownTexts = fin::withFilledFields(texts, calculation);
-  const fin::ReportSource source{record, shownTexts};
+  const auto& calculation = std::get<calculators::Calculation>(outcome);
+  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, choices), calculation};
+  const auto shownTexts = calculators::withFilledFields(texts, calculation);
+  const calculators::ReportSource source{record, shownTexts};
   // What the dialog shows after Calculate, then the report.
-  const auto results = fin::resultLines(calculator, calculation);
+  const auto results = calculators::resultLines(calculator, calculation);
   for (const auto& line : results) out << line << '\n';
   if (!results.empty()) out << '\n';
-  out << fin::saveReportText(calculator, source, fin::kPrintLineEnd);
+  out << calculators::saveReportText(calculator, source, calculators::kPrintLineEnd);
 
   if (!request.savePath) return 0;
-  const fin::SaveResult saved = fin::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
+  const calculators::SaveResult saved = calculators::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
   if (!saved.saved) {
     std::string message = saved.message;
     while (!message.empty() && message.back() == '\n') message.pop_back();
@@ -265,7 +263,7 @@ int runCalculation(const fin::CalculatorDescription& calculator, Request request
 }  // namespace
 
 int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err,
-                   const financial::PdfWriter& pdfWriter) {
+                   const calculators::PdfWriter& pdfWriter) {
   if (asksForHelp(args)) {
     out << calcUsage();
     return 0;
@@ -292,7 +290,7 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
   return runCalculation(*calculator, std::get<Request>(request), in, out, err, pdfWriter);
 }
 
-int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const financial::PdfWriter& pdfWriter) {
+int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const calculators::PdfWriter& pdfWriter) {
   return runCalcCommand(args, std::cin, out, err, pdfWriter);
 }
 

@@ -2,6 +2,7 @@
 // cash flows, entered period by period.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/cash_flow_list.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

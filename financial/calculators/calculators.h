@@ -1,6 +1,7 @@
 #pragma once
 // One function per calculator, each in its own file, returning its description.
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
-#include "financial/text_number.h"
+#include "calculators/field_helpers.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
+#include "calculators/text_number.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

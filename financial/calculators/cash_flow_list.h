@@ -7,7 +7,8 @@
 // the list); with fewer, "need more cash flow information".
 #include <string>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

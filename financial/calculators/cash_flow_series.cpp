@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "financial/calculators/catalogue_helpers.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

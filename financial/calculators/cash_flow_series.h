@@ -2,8 +2,9 @@
 // The fields and choices shared by the cash-flow series calculators: a rate or
 // a cost, the payment and "Time in Years:" as the number of payments, with
 // compounding and series from annual to monthly.
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "financial/rate_search.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "financial/report_text.h"
+#include "calculators/report_text.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

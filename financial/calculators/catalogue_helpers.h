@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "financial/choice_groups.h"
 #include "financial/frequency.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -3,7 +3,8 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -2,9 +2,10 @@
 // exact or simple interest.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/calculators/single_investment.h"
-#include "financial/rounding.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -3,6 +3,7 @@
 // amount inflated year by year, in whole units, two years to a line.
 #include <string>
 #include <vector>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

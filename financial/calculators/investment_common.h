@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "financial/growth_schedule.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "financial/calculators/calculators.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/calculators/schedule_calculator.h"
 #include "financial/calculators/investment_common.h"
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
-#include "financial/schedule_limit.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
+#include "calculators/schedule_limit.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,12 +1,13 @@
 // "Calculate Loan Amount": what a level payment repays, with its schedule.
 #include "financial/calculators/calculators.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/calculators/schedule_calculator.h"
 #include "financial/loan_schedule.h"
-#include "financial/report_text.h"
-#include "financial/rounding.h"
+#include "calculators/report_text.h"
+#include "calculators/rounding.h"
 #include "financial/tvm_formulas.h"
-#include "financial/schedule_limit.h"
+#include "calculators/schedule_limit.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

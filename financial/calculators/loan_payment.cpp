@@ -1,14 +1,15 @@
 // "Calculate Loan Payments": the level payment of a loan and its schedule.
 // The only financial calculator that checks its inputs.
 #include "financial/calculators/calculators.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/loan_schedule.h"
-#include "financial/messages.h"
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
-#include "financial/text_number.h"
+#include "calculators/messages.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
+#include "calculators/text_number.h"
 #include "financial/tvm_formulas.h"
-#include "financial/schedule_limit.h"
+#include "calculators/schedule_limit.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

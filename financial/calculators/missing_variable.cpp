@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "financial/calculators/calculators.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/interest_search.h"
-#include "financial/printf_format.h"
-#include "financial/text_number.h"
+#include "calculators/printf_format.h"
+#include "calculators/text_number.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

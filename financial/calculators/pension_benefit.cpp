@@ -4,10 +4,11 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
-#include "financial/report_text.h"
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
+#include "calculators/field_helpers.h"
+#include "calculators/report_text.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

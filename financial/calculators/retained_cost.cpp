@@ -2,8 +2,9 @@
 // the start of each period grow to the accumulated balance.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

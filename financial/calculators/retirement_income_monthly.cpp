@@ -4,8 +4,9 @@
 
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
-#include "financial/rounding.h"
+#include "calculators/field_helpers.h"
+#include "calculators/rounding.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

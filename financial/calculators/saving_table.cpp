@@ -1,6 +1,7 @@
 #include "financial/calculators/saving_table.h"
 
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -2,7 +2,8 @@
 // The table of the two saving calculators: one row per year with the year's
 // investment, the total invested and the total value, listed and saved as the
 // worksheet "SaveGoal".
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

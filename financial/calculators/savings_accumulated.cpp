@@ -1,10 +1,11 @@
 // "Savings Accumulated...": what a yearly saving grows to, with its table.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/calculators/field_helpers.h"
-#include "financial/report_text.h"
+#include "calculators/field_helpers.h"
+#include "calculators/report_text.h"
 #include "financial/calculators/saving_table.h"
-#include "financial/schedule_limit.h"
+#include "calculators/schedule_limit.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -2,8 +2,9 @@
 // The frame shared by calculators that list a schedule under their result.
 #include <string>
 
-#include "financial/calculator.h"
-#include "financial/report_text.h"
+#include "calculators/calculator.h"
+#include "calculators/report_text.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

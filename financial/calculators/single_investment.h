@@ -2,7 +2,8 @@
 // The single-investment calculators with exact or simple interest: a year of
 // B = 365 (exact) or 360 (simple) days, and E = m·(Y + M/12) + m·D/B periods
 // of r/(100·m) each; daily compounding uses m = B.
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
-#include "financial/report_text.h"
+#include "calculators/report_text.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial::testing {
 

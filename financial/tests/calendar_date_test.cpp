@@ -1,6 +1,7 @@
-#include "financial/calendar_date.h"
+#include "calculators/calendar_date.h"
 
 #include <gtest/gtest.h>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

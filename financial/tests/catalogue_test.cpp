@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/calculator_inputs.h"
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
-#include "financial/result_history.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
+#include "calculators/result_history.h"
 #include "tools/tool_calculators.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -2,11 +2,12 @@
 // from the description alone, as the catalogue's later calculators will be.
 #include <gtest/gtest.h>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/choice_groups.h"
-#include "financial/report_text.h"
-#include "financial/rounding.h"
+#include "calculators/report_text.h"
+#include "calculators/rounding.h"
 #include "financial/tvm_formulas.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

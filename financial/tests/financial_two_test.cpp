@@ -5,6 +5,7 @@
 
 #include "financial/tests/calculator_runner.h"
 #include "tools/tool_calculators.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
-#include "financial/messages.h"
-#include "financial/report_text.h"
+#include "calculators/messages.h"
+#include "calculators/report_text.h"
 #include "financial/tests/calculator_runner.h"
 #include "tools/tool_calculators.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

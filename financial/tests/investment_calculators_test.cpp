@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "financial/tests/calculator_runner.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,4 +1,4 @@
-#include "financial/list_file.h"
+#include "calculators/list_file.h"
 
 #include <sys/stat.h>
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/test_home.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

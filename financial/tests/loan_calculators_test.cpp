@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "financial/tests/calculator_runner.h"
 #include "testing/case_name.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

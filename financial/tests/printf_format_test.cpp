@@ -1,10 +1,11 @@
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

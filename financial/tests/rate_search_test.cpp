@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/calculators/cash_flow_series.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,4 +1,4 @@
-#include "financial/report_files.h"
+#include "calculators/report_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/test_home.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,9 +1,10 @@
-#include "financial/report_pages.h"
+#include "calculators/report_pages.h"
 
 #include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

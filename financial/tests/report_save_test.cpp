@@ -1,4 +1,4 @@
-#include "financial/report_save.h"
+#include "calculators/report_save.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "financial/tests/test_home.h"
-#include "financial/worksheet/workbook_io.h"
+#include "worksheet/workbook_io.h"
 
 #include "financial/tests/calculator_runner.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -50,12 +51,12 @@ TEST(ReportSaveTest, XlsOfACalculatorWithoutScheduleIsAWorkbookOfItsLines) {
   const auto run = runCalculator("effective-rate", {{"rate", "10"}});
   const auto result = save(run, testHome() / "effective.xls");
   ASSERT_TRUE(result.saved) << result.message;
-  const auto workbook = read_workbook_file(result.path);
+  const auto workbook = worksheet::read_workbook_file(result.path);
   ASSERT_TRUE(workbook.has_value());
   ASSERT_EQ(workbook->sheets.size(), 1u);
   EXPECT_EQ(workbook->sheets[0].name, "Report");
   std::string lines;
-  for (const auto& row : workbook->sheets[0].rows) lines += (row.empty() ? std::string() : cell_text(row[0])) + "\n";
+  for (const auto& row : workbook->sheets[0].rows) lines += (row.empty() ? std::string() : worksheet::cell_text(row[0])) + "\n";
   EXPECT_EQ(lines, run.saveText("\n"));
 }
 

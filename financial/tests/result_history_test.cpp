@@ -1,6 +1,7 @@
-#include "financial/result_history.h"
+#include "calculators/result_history.h"
 
 #include <gtest/gtest.h>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,7 +1,8 @@
-#include "financial/rounding.h"
+#include "calculators/rounding.h"
 
 #include <gtest/gtest.h>
 #include "testing/case_name.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "financial/tests/calculator_runner.h"
 #include "financial/tests/test_home.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

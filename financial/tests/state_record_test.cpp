@@ -1,8 +1,9 @@
-#include "financial/state_record.h"
+#include "calculators/state_record.h"
 
 #include <gtest/gtest.h>
 
 #include "financial/catalogue.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -3,6 +3,7 @@
 // so a test binary run by hand neither crashes nor writes into the user's folders.
 #include <cstdlib>
 #include <filesystem>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial::testing {
 

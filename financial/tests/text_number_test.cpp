@@ -1,6 +1,7 @@
-#include "financial/text_number.h"
+#include "calculators/text_number.h"
 
 #include <gtest/gtest.h>
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -11,16 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/calculator_inputs.h"
-#include "financial/messages.h"
-#include "financial/report_save.h"
-#include "financial/schedule_worksheet.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/messages.h"
+#include "calculators/report_save.h"
+#include "calculators/schedule_worksheet.h"
 #include "financial/tests/calculator_runner.h"
 #include "financial/tests/test_home.h"
-#include "financial/worksheet/workbook_io.h"
+#include "worksheet/workbook_io.h"
 #include "settings/file_lock.h"
 
 #include "testing/shell_command.h"
+#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -93,10 +94,10 @@ TEST(WorkbookSaveTest, TenParallelSavesOfDifferentSheetsKeepEverySheet) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const auto workbook = read_workbook_file(book);
+  const auto workbook = worksheet::read_workbook_file(book);
   ASSERT_TRUE(workbook);
   EXPECT_EQ(workbook->sheets.size(), 10u);
-  for (int run = 0; run < 10; ++run) EXPECT_TRUE(find_sheet(*workbook, "Sheet" + std::to_string(run))) << run;
+  for (int run = 0; run < 10; ++run) EXPECT_TRUE(worksheet::find_sheet(*workbook, "Sheet" + std::to_string(run))) << run;
 }
 
 TEST(WorkbookSaveTest, AWorkbookLockedByAnotherRunIsNotTouched) {
@@ -109,7 +110,7 @@ TEST(WorkbookSaveTest, AWorkbookLockedByAnotherRunIsNotTouched) {
   EXPECT_EQ(error, "Error writing file: " + book + " is locked by another run");
   EXPECT_FALSE(saveReportWorkbook(book, {"line"}, error, std::chrono::milliseconds(50)));
   EXPECT_EQ(error, "Error writing file: " + book + " is locked by another run");
-  EXPECT_EQ(read_workbook_file(book)->sheets.size(), 1u);
+  EXPECT_EQ(worksheet::read_workbook_file(book)->sheets.size(), 1u);
 }
 
 TEST(WorkbookSaveTest, EveryFailureSaysWhatFailedAndWhy) {

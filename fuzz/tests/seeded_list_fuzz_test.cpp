@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "financial/list_file.h"
+#include "calculators/list_file.h"
 #include "fuzz/fuzz_checks.h"
 
 namespace zentivo::fuzz {
@@ -31,7 +31,7 @@ TEST(SeededFuzz, ListFilesMutatedAndRandom) {
     const auto broken = checkListFile(text);
     ASSERT_FALSE(broken) << "round " << round << ": " << *broken;
   }
-  for (const std::size_t size : {financial::kMaxListFileBytes, financial::kMaxListFileBytes + 1}) {
+  for (const std::size_t size : {calculators::kMaxListFileBytes, calculators::kMaxListFileBytes + 1}) {
     const auto broken = checkListFile(std::string(size, random() % 2 ? '9' : ','));
     ASSERT_FALSE(broken) << size << ": " << *broken;
   }

@@ -11,11 +11,11 @@ __extension__ using Wide = __int128;
 // The running sum after the terms 0..j: (j + 1) s + k j (j + 1) / 2.
 Wide partialSum(Wide s, Wide k, Wide j) { return (j + 1) * s + k * j * (j + 1) / 2; }
 
-financial::Refusal tooLarge() { return {std::string(messages::kTooLargeCorrect)}; }
+calculators::Refusal tooLarge() { return {std::string(messages::kTooLargeCorrect)}; }
 
 }  // namespace
 
-std::variant<std::int64_t, financial::Refusal> arithmeticSeriesSum(double first, double last, int increase) {
+std::variant<std::int64_t, calculators::Refusal> arithmeticSeriesSum(double first, double last, int increase) {
   // Far below 0 a bound would not fit a 64-bit whole number either.
   if (first > kSeriesBoundLimit || last > kSeriesBoundLimit || first < -kSeriesBoundLimit ||
       last < -kSeriesBoundLimit) {
@@ -23,8 +23,8 @@ std::variant<std::int64_t, financial::Refusal> arithmeticSeriesSum(double first,
   }
   const auto s = static_cast<std::int64_t>(first);
   const auto e = static_cast<std::int64_t>(last);
-  if (e <= s) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
-  if (increase <= 0) return financial::Refusal{std::string(messages::kIncreaseAboveZero)};
+  if (e <= s) return calculators::Refusal{std::string(messages::kFinalMustBeLarger)};
+  if (increase <= 0) return calculators::Refusal{std::string(messages::kIncreaseAboveZero)};
   const Wide k = increase;
   const Wide terms = (static_cast<Wide>(e) - s) / k;  // K: the last term is s + K k
   // The running sums fall while the terms are negative and rise after, so the

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::tools {
 
@@ -15,6 +15,6 @@ inline constexpr double kSeriesBoundLimit = 922337203685477632.0;
 // The sum, or the refusal: a bound above the limit, a last number not above the
 // first, an increase of 0 or below, or a running sum that would pass the bound
 // (922337203685477580) at any term, as adding term by term would find.
-std::variant<std::int64_t, financial::Refusal> arithmeticSeriesSum(double first, double last, int increase);
+std::variant<std::int64_t, calculators::Refusal> arithmeticSeriesSum(double first, double last, int increase);
 
 }  // namespace zentivo::tools

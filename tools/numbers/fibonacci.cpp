@@ -41,15 +41,15 @@ std::string fibonacciDigits(int n) {
   return digitsOf(current);
 }
 
-std::variant<std::string, financial::Refusal> fibonacciText(int n) {
-  if (n > kLastFibonacciPosition) return financial::Refusal{std::string(messages::kFibonacciBeyondExact)};
-  if (n == 0) return financial::Refusal{std::string(messages::kNoZerothFibonacci)};
+std::variant<std::string, calculators::Refusal> fibonacciText(int n) {
+  if (n > kLastFibonacciPosition) return calculators::Refusal{std::string(messages::kFibonacciBeyondExact)};
+  if (n == 0) return calculators::Refusal{std::string(messages::kNoZerothFibonacci)};
   if (n < 0) return std::string("-1");
   return fibonacciDigits(n);
 }
 
-std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second) {
-  if (second <= first) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
+std::variant<std::vector<std::int64_t>, calculators::Refusal> fibonacciSequence(int first, int second) {
+  if (second <= first) return calculators::Refusal{std::string(messages::kFinalMustBeLarger)};
   std::vector<std::int64_t> sequence{first, second};
   // Both terms stay within the bound, so their sum never overflows.
   while (sequence.back() <= kSumBound && sequence.back() >= -kSumBound) {

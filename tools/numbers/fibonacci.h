@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::tools {
 
@@ -23,11 +23,11 @@ std::string fibonacciDigits(int n);
 
 // The shown text (the exact number; -1 for a negative n) or the refusal, which
 // names the last position shown exactly.
-std::variant<std::string, financial::Refusal> fibonacciText(int n);
+std::variant<std::string, calculators::Refusal> fibonacciText(int n);
 
 // first, second, then each next sum, ending with the first value beyond the
 // bound (above it, or, for sequences that fall, below its negative).
-std::variant<std::vector<std::int64_t>, financial::Refusal> fibonacciSequence(int first, int second);
+std::variant<std::vector<std::int64_t>, calculators::Refusal> fibonacciSequence(int first, int second);
 
 // The list cells, every one exact.
 std::vector<std::string> fibonacciCells(const std::vector<std::int64_t>& sequence);

@@ -36,7 +36,7 @@ bool NumberList::forEachCell(const std::function<bool(std::string_view)>& take) 
 
 ListOutcome primeListOf(double first, double last, const ProgressReport& progress) {
   const auto range = primeRange(first, last);
-  if (const auto* refusal = std::get_if<financial::Refusal>(&range)) return *refusal;
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&range)) return *refusal;
   NumberList list;
   list.primes = PrimePages::sieve(std::get<PrimeRange>(range).first, std::get<PrimeRange>(range).last,
                                   kMostListedPrimes, progress);
@@ -57,7 +57,7 @@ ListOutcome randomListOf(const RandomRange& range, std::uint32_t seed, const Pro
 
 ListOutcome fibonacciListOf(int first, int second) {
   const auto sequence = fibonacciSequence(first, second);
-  if (const auto* refusal = std::get_if<financial::Refusal>(&sequence)) return *refusal;
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&sequence)) return *refusal;
   NumberList list;
   list.texts = fibonacciCells(std::get<std::vector<std::int64_t>>(sequence));
   return list;

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "tools/numbers/number_text.h"
 #include "tools/numbers/prime_pages.h"
 #include "tools/numbers/random_numbers.h"
@@ -31,7 +31,7 @@ struct NumberList {
   bool forEachCell(const std::function<bool(std::string_view)>& take) const;
 };
 
-using ListOutcome = std::variant<NumberList, financial::Refusal>;
+using ListOutcome = std::variant<NumberList, calculators::Refusal>;
 
 // The typed first and last numbers of the prime list.
 ListOutcome primeListOf(double first, double last, const ProgressReport& progress = {});

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
 
 namespace zentivo::tools {
 
-using financial::formatText;
+using calculators::formatText;
 
 std::string strippedFixed(double value) {
   std::string text = formatText("%f", {value});

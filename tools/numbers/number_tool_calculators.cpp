@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "financial/calculators/field_helpers.h"
+#include "calculators/field_helpers.h"
 #include "tools/numbers/arithmetic_series.h"
 #include "tools/numbers/fibonacci.h"
 #include "tools/numbers/number_lists.h"
@@ -13,14 +13,14 @@
 namespace zentivo::tools {
 namespace {
 
-using financial::CalculationInputs;
-using financial::Calculation;
-using financial::CalculatorDescription;
-using financial::Outcome;
-using financial::Refusal;
+using calculators::CalculationInputs;
+using calculators::Calculation;
+using calculators::CalculatorDescription;
+using calculators::Outcome;
+using calculators::Refusal;
 
 // Each answer line (its label, when it has one, a space, the text), then the numbers.
-std::string answerReport(const CalculatorDescription& calculator, const financial::ReportSource& source,
+std::string answerReport(const CalculatorDescription& calculator, const calculators::ReportSource& source,
                          std::string_view lineEnd) {
   std::string text;
   const auto& shown = source.record.calculation.shown;
@@ -89,14 +89,14 @@ Outcome seriesSum(const CalculationInputs& in) {
 }
 
 CalculatorDescription tool(std::string id, std::string caption, std::string calculateCaption,
-                           std::vector<financial::InputField> fields, std::string resultLabel,
-                           financial::ComputeFunction compute) {
+                           std::vector<calculators::InputField> fields, std::string resultLabel,
+                           calculators::ComputeFunction compute) {
   CalculatorDescription calculator;
   calculator.id = std::move(id);
   calculator.caption = std::move(caption);
   calculator.calculateCaption = std::move(calculateCaption);
   calculator.fields = std::move(fields);
-  calculator.results = {financial::resultField("answer", std::move(resultLabel), "%s", "%s%s%s")};
+  calculator.results = {calculators::resultField("answer", std::move(resultLabel), "%s", "%s%s%s")};
   calculator.compute = compute;
   calculator.printText = answerReport;
   calculator.keepsHistory = false;
@@ -104,7 +104,7 @@ CalculatorDescription tool(std::string id, std::string caption, std::string calc
 }
 
 CalculatorDescription listTool(std::string id, std::string caption, std::string calculateCaption,
-                               std::vector<financial::InputField> fields, financial::ComputeFunction compute) {
+                               std::vector<calculators::InputField> fields, calculators::ComputeFunction compute) {
   auto calculator = tool(std::move(id), std::move(caption), std::move(calculateCaption), std::move(fields), "", compute);
   calculator.results.clear();
   return calculator;
@@ -113,8 +113,8 @@ CalculatorDescription listTool(std::string id, std::string caption, std::string 
 }  // namespace
 
 std::vector<CalculatorDescription> numberToolCalculators() {
-  using financial::amountField;
-  using financial::countField;
+  using calculators::amountField;
+  using calculators::countField;
   constexpr const char* kPrimes = "Generate Prime Numbers or Verify that Number is Prime...";
   constexpr const char* kRandom = "Generate Random Number...";
   constexpr const char* kFibonacci = "Generate Fibonacci Numbers...";

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "tools/numbers/number_text.h"
 
 namespace zentivo::tools {
 
-std::vector<financial::CalculatorDescription> numberToolCalculators();
+std::vector<calculators::CalculatorDescription> numberToolCalculators();
 
 // Whether the tool's list is written as it is made (the prime and random lists),
 // so that a list of any length needs little memory.
@@ -19,7 +19,7 @@ bool writesListAsMade(std::string_view calculatorId);
 // That list's report, one number a line as the calculation's report has it,
 // handed to `sink` piece by piece; the refusal of the inputs, if any. A sink that
 // returns false stops the list.
-std::optional<financial::Refusal> writeListAsMade(std::string_view calculatorId, const financial::CalculationInputs& in,
+std::optional<calculators::Refusal> writeListAsMade(std::string_view calculatorId, const calculators::CalculationInputs& in,
                                                   std::string_view lineEnd, const TextSink& sink);
 
 }  // namespace zentivo::tools

@@ -132,10 +132,10 @@ std::uint64_t smallestDivisor(std::uint64_t n) {
   }
 }
 
-std::variant<std::string, financial::Refusal> primeCheckText(double input) {
+std::variant<std::string, calculators::Refusal> primeCheckText(double input) {
   // Far below 0 the number would not even fit a whole number.
   if (input > kPrimeCheckLimit || input < -kPrimeCheckLimit) {
-    return financial::Refusal{std::string(messages::kTooLarge)};
+    return calculators::Refusal{std::string(messages::kTooLarge)};
   }
   const auto n = static_cast<long long>(input);
   for (const auto& [fixed, text] : kFixedAnswers) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::tools {
 
@@ -20,6 +20,6 @@ std::uint64_t smallestDivisor(std::uint64_t n);
 // Deterministic for every 64-bit n.
 bool isPrime(std::uint64_t n);
 
-std::variant<std::string, financial::Refusal> primeCheckText(double input);
+std::variant<std::string, calculators::Refusal> primeCheckText(double input);
 
 }  // namespace zentivo::tools

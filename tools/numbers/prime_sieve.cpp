@@ -433,9 +433,9 @@ PrimeList primesBetween(std::uint64_t first, std::uint64_t last, const ProgressR
   return list;
 }
 
-std::variant<PrimeRange, financial::Refusal> primeRange(double first, double last) {
-  if (last > kPrimeListLimit || first > kPrimeListLimit) return financial::Refusal{std::string(messages::kTooLarge)};
-  if (std::trunc(last) <= std::trunc(first)) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
+std::variant<PrimeRange, calculators::Refusal> primeRange(double first, double last) {
+  if (last > kPrimeListLimit || first > kPrimeListLimit) return calculators::Refusal{std::string(messages::kTooLarge)};
+  if (std::trunc(last) <= std::trunc(first)) return calculators::Refusal{std::string(messages::kFinalMustBeLarger)};
   // Numbers below 2 hold no primes; the list starts at 0 at the lowest.
   const double from = std::max(0.0, std::trunc(first));
   const double to = std::max(0.0, std::trunc(last));

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "tools/numbers/work_progress.h"
 
 namespace zentivo::tools {
@@ -43,6 +43,6 @@ struct PrimeRange {
   std::uint64_t first = 0;
   std::uint64_t last = 0;
 };
-std::variant<PrimeRange, financial::Refusal> primeRange(double first, double last);
+std::variant<PrimeRange, calculators::Refusal> primeRange(double first, double last);
 
 }  // namespace zentivo::tools

@@ -15,13 +15,13 @@ std::string randomDecimalText(RuntimeRandom& random) {
 
 std::string randomDigitText(RuntimeRandom& random) { return std::to_string(random.next() % 10); }
 
-std::optional<financial::Refusal> checkRandomRange(const RandomRange& range) {
-  if (range.largest > RuntimeRandom::kMax) return financial::Refusal{std::string(messages::kTooLarge)};
-  if (range.largest <= range.smallest) return financial::Refusal{std::string(messages::kFinalMustBeLarger)};
+std::optional<calculators::Refusal> checkRandomRange(const RandomRange& range) {
+  if (range.largest > RuntimeRandom::kMax) return calculators::Refusal{std::string(messages::kTooLarge)};
+  if (range.largest <= range.smallest) return calculators::Refusal{std::string(messages::kFinalMustBeLarger)};
   // No value the generator gives could ever be kept.
-  if (range.largest < 0) return financial::Refusal{std::string(messages::kRandomRangeOutside)};
+  if (range.largest < 0) return calculators::Refusal{std::string(messages::kRandomRangeOutside)};
   if (const int most = mostRandomNumbers(range); range.count > most) {
-    return financial::Refusal{messages::tooManyRandomNumbers(most), 0};
+    return calculators::Refusal{messages::tooManyRandomNumbers(most), 0};
   }
   return std::nullopt;
 }

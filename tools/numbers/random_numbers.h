@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "tools/numbers/runtime_random.h"
 #include "tools/numbers/work_progress.h"
 
@@ -31,7 +31,7 @@ struct RandomRange {
 };
 // The refusals of the list button, in the dialog's order, then a count above
 // mostRandomNumbers; none when the range can be drawn from.
-std::optional<financial::Refusal> checkRandomRange(const RandomRange& range);
+std::optional<calculators::Refusal> checkRandomRange(const RandomRange& range);
 
 // The most numbers a list between smallest and largest holds (a range within 0..32767).
 int mostRandomNumbers(const RandomRange& range);

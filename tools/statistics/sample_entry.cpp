@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "financial/messages.h"
-#include "financial/text_number.h"
+#include "calculators/messages.h"
+#include "calculators/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
 #include "tools/statistics/statistics_messages.h"
 
@@ -78,13 +78,13 @@ void SampleEntry::clear() {
 }
 
 std::optional<std::string_view> sampleCountMessage(long long count) {
-  if (count < 0 || static_cast<unsigned long long>(count) > kMaxSamples) return financial::messages::kValuesMakeNoSense;
+  if (count < 0 || static_cast<unsigned long long>(count) > kMaxSamples) return calculators::messages::kValuesMakeNoSense;
   return std::nullopt;
 }
 
 std::optional<std::string_view> countTextMessage(std::string_view countText, bool limitTextLength) {
-  if (limitTextLength && countText.size() >= 10) return financial::messages::kValuesMakeNoSense;
-  return sampleCountMessage(financial::readCount(countText));
+  if (limitTextLength && countText.size() >= 10) return calculators::messages::kValuesMakeNoSense;
+  return sampleCountMessage(calculators::readCount(countText));
 }
 
 std::optional<std::string_view> fewerSamplesMessage(std::size_t declared, std::size_t entered) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "financial/rounding.h"
+#include "calculators/rounding.h"
 
 namespace zentivo::tools {
 namespace {
@@ -118,7 +118,7 @@ std::optional<double> chiSquared(long long a, long long b, long long c, long lon
   const double corrected =
       std::fabs(static_cast<double>(a) * static_cast<double>(d) - static_cast<double>(c) * static_cast<double>(b)) -
       total / 2;
-  return financial::RoundToDecimals(corrected * corrected * total / (ac * bd * ab * cd), 3);
+  return calculators::RoundToDecimals(corrected * corrected * total / (ac * bd * ab * cd), 3);
 }
 
 std::string_view chiSquaredVerdict(double value) {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "financial/calculators/field_helpers.h"
-#include "financial/messages.h"
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
+#include "calculators/field_helpers.h"
+#include "calculators/messages.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
 #include "tools/statistics/sample_entry.h"
 #include "tools/statistics/sample_statistics.h"
 #include "tools/statistics/statistics_messages.h"
@@ -13,19 +13,19 @@
 namespace zentivo::tools {
 namespace {
 
-using financial::CalculationInputs;
-using financial::Calculation;
-using financial::CalculatorDescription;
-using financial::formatText;
-using financial::Outcome;
-using financial::Refusal;
+using calculators::CalculationInputs;
+using calculators::Calculation;
+using calculators::CalculatorDescription;
+using calculators::formatText;
+using calculators::Outcome;
+using calculators::Refusal;
 
 // A results-list line: the label and the value in its format, or the
 // "cannot be computed" note in the same width.
 std::string resultLine(const std::string& label, const std::string& format, std::optional<double> value) {
-  if (value) return financial::labelled(label, formatText(format, {*value}));
+  if (value) return calculators::labelled(label, formatText(format, {*value}));
   const std::string width = format.substr(1, format.find('.') - 1);
-  return financial::labelled(label, formatText("%" + width + "s", {" " + std::string(messages::kCannotBeComputed)}));
+  return calculators::labelled(label, formatText("%" + width + "s", {" " + std::string(messages::kCannotBeComputed)}));
 }
 
 std::string shownValue(const std::string& format, std::optional<double> value) {
@@ -42,12 +42,12 @@ std::optional<Refusal> checkSampleCount(const CalculationInputs& in, std::size_t
     if (const auto message = fewerSamplesMessage(static_cast<std::size_t>(count), entered)) {
       return Refusal{std::string(*message)};
     }
-    if (entered > static_cast<std::size_t>(count)) return Refusal{std::string(financial::messages::kValuesMakeNoSense)};
+    if (entered > static_cast<std::size_t>(count)) return Refusal{std::string(calculators::messages::kValuesMakeNoSense)};
   }
   return std::nullopt;
 }
 
-std::string linesReport(const CalculatorDescription&, const financial::ReportSource& source, std::string_view lineEnd) {
+std::string linesReport(const CalculatorDescription&, const calculators::ReportSource& source, std::string_view lineEnd) {
   std::string text;
   for (const auto& line : source.record.calculation.scheduleLines) {
     text += line;
@@ -137,7 +137,7 @@ Outcome computeChiSquared(const CalculationInputs& in) {
   return calculation;
 }
 
-std::string chiSquaredReport(const CalculatorDescription&, const financial::ReportSource& source,
+std::string chiSquaredReport(const CalculatorDescription&, const calculators::ReportSource& source,
                              std::string_view lineEnd) {
   const auto& in = source.record.inputs;
   std::string text;
@@ -155,14 +155,14 @@ std::string chiSquaredReport(const CalculatorDescription&, const financial::Repo
   return text;
 }
 
-financial::InputField checkBox(std::string id, std::string label) {
-  auto field = financial::flagField(std::move(id), std::move(label));
+calculators::InputField checkBox(std::string id, std::string label) {
+  auto field = calculators::flagField(std::move(id), std::move(label));
   field.initialText = "1";  // every box checked when no history exists
   return field;
 }
 
-financial::InputField sampleList(std::string id, std::string label) {
-  return financial::listField(std::move(id), std::move(label), "%.15g");
+calculators::InputField sampleList(std::string id, std::string label) {
+  return calculators::listField(std::move(id), std::move(label), "%.15g");
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ CalculatorDescription averageCalculator() {
   calculator.caption = "Calculate Average, Standard Deviation";
   calculator.calculateCaption = "Click here to calculate Average, Standard Deviation....";
   calculator.fields = {
-      financial::countField("count", "How many numbers (ie, 'samples') will you be computing the average of?", "0"),
+      calculators::countField("count", "How many numbers (ie, 'samples') will you be computing the average of?", "0"),
       sampleList("samples", "Samples:"),
       checkBox("sum", "Sum of Samples"),
       checkBox("sum-of-squares", "Sum of Squares of  Samples"),
@@ -183,7 +183,7 @@ CalculatorDescription averageCalculator() {
       checkBox("variance", "Variance"),
   };
   for (const auto& line : averageLines()) {
-    calculator.results.push_back(financial::resultField("", line.label, "%.8f", ""));
+    calculator.results.push_back(calculators::resultField("", line.label, "%.8f", ""));
   }
   const char* ids[] = {"sum", "sum-of-squares", "mean", "deviation-n-1", "deviation-n", "variance"};
   for (std::size_t r = 0; r < calculator.results.size(); ++r) calculator.results[r].id = ids[r];
@@ -198,7 +198,7 @@ CalculatorDescription regressionCalculator() {
   calculator.caption = "Linear Regression Calculation (Correlation Coefficient)";
   calculator.calculateCaption = "Calculate Statistical Values...";
   calculator.fields = {
-      financial::countField("count",
+      calculators::countField("count",
                             "Number of samples you will be entering:\n(Note: Each sample will consist of an 'x' value "
                             "and a 'y' value)",
                             "2"),
@@ -207,13 +207,13 @@ CalculatorDescription regressionCalculator() {
       checkBox("r", "Correlation coefficient ( r ) "),
       checkBox("a", "a"),
       checkBox("b", "b"),
-      financial::amountField("predict-value", "Value to predict from:", "0"),
+      calculators::amountField("predict-value", "Value to predict from:", "0"),
   };
   calculator.choiceGroups = {
       {"predict", "Predict from:", {{"X", "X"}, {"Y", "Y"}}, 0, false, {"Calculate X", "Calculate Y"}}};
-  calculator.results = {financial::resultField("r", "Correlation coefficient ( r ) ", "%.8f", ""),
-                        financial::resultField("a", "a", "%.8f", ""), financial::resultField("b", "b", "%.8f", ""),
-                        financial::resultField("prediction", "Predicted value:", "%.4f", "")};
+  calculator.results = {calculators::resultField("r", "Correlation coefficient ( r ) ", "%.8f", ""),
+                        calculators::resultField("a", "a", "%.8f", ""), calculators::resultField("b", "b", "%.8f", ""),
+                        calculators::resultField("prediction", "Predicted value:", "%.4f", "")};
   calculator.compute = computeRegression;
   calculator.checkTexts = checkPairCountText;
   calculator.printText = linesReport;
@@ -225,12 +225,12 @@ CalculatorDescription chiSquaredCalculator() {
   calculator.id = "chi-squared";
   calculator.caption = "Chi - Squared Statistical Analysis...";
   calculator.calculateCaption = "Calculate";
-  calculator.fields = {financial::countField("a", "Group A Successes:", "0"),
-                       financial::countField("b", "Group A Failures:", "0"),
-                       financial::countField("c", "Group B Successes:", "0"),
-                       financial::countField("d", "Group B Failures:", "0")};
-  calculator.results = {financial::resultField("chi-squared", "The chi-squared value is", "%10.3f", ""),
-                        financial::resultField("verdict", "Conclusion:", "%s", "")};
+  calculator.fields = {calculators::countField("a", "Group A Successes:", "0"),
+                       calculators::countField("b", "Group A Failures:", "0"),
+                       calculators::countField("c", "Group B Successes:", "0"),
+                       calculators::countField("d", "Group B Failures:", "0")};
+  calculator.results = {calculators::resultField("chi-squared", "The chi-squared value is", "%10.3f", ""),
+                        calculators::resultField("verdict", "Conclusion:", "%s", "")};
   calculator.compute = computeChiSquared;
   calculator.printText = chiSquaredReport;
   return calculator;

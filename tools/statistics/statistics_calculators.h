@@ -3,16 +3,16 @@
 // deviations, linear regression with its prediction, chi-squared.
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::tools {
 
 inline constexpr std::size_t kMaxSamples = 1000000;
 
-financial::CalculatorDescription averageCalculator();
-financial::CalculatorDescription regressionCalculator();
-financial::CalculatorDescription chiSquaredCalculator();
+calculators::CalculatorDescription averageCalculator();
+calculators::CalculatorDescription regressionCalculator();
+calculators::CalculatorDescription chiSquaredCalculator();
 
-std::vector<financial::CalculatorDescription> statisticsCalculators();
+std::vector<calculators::CalculatorDescription> statisticsCalculators();
 
 }  // namespace zentivo::tools

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
-#include "financial/report_text.h"
+#include "calculators/report_text.h"
 #include "tools/tool_calculators.h"
 
 namespace zentivo::tools {
@@ -13,7 +13,7 @@ namespace {
 namespace fin = zentivo::financial;
 
 struct Run {
-  fin::Outcome outcome;
+  calculators::Outcome outcome;
   std::string report;
 };
 
@@ -22,23 +22,23 @@ Run run(std::string_view id, const std::vector<std::pair<std::string, std::strin
         const std::vector<std::pair<std::string, std::string>>& choices = {}) {
   const auto calculator = findToolCalculator(id);
   if (!calculator) throw std::invalid_argument(std::string(id));
-  auto texts = fin::initialFieldTexts(*calculator, {2002, 1, 1});
-  auto chosen = fin::initialChoices(*calculator);
-  for (const auto& [field, text] : fields) texts.at(fin::findField(*calculator, field).value()) = text;
+  auto texts = calculators::initialFieldTexts(*calculator, {2002, 1, 1});
+  auto chosen = calculators::initialChoices(*calculator);
+  for (const auto& [field, text] : fields) texts.at(calculators::findField(*calculator, field).value()) = text;
   for (const auto& [group, name] : choices) {
-    const auto g = fin::findChoiceGroup(*calculator, group).value();
-    chosen[g] = static_cast<int>(fin::findOption(calculator->choiceGroups[g], name).value());
+    const auto g = calculators::findChoiceGroup(*calculator, group).value();
+    chosen[g] = static_cast<int>(calculators::findOption(calculator->choiceGroups[g], name).value());
   }
-  auto outcome = fin::calculate(*calculator, texts, chosen);
+  auto outcome = calculators::calculate(*calculator, texts, chosen);
   std::string report;
-  if (const auto* calculation = std::get_if<fin::Calculation>(&outcome)) {
-    const fin::HistoryRecord record{fin::readInputs(*calculator, texts, chosen), *calculation};
-    report = fin::printReportText(*calculator, {record, texts});
+  if (const auto* calculation = std::get_if<calculators::Calculation>(&outcome)) {
+    const calculators::HistoryRecord record{calculators::readInputs(*calculator, texts, chosen), *calculation};
+    report = calculators::printReportText(*calculator, {record, texts});
   }
   return {std::move(outcome), std::move(report)};
 }
 
-std::vector<std::string> shown(const Run& result) { return std::get<fin::Calculation>(result.outcome).shown; }
+std::vector<std::string> shown(const Run& result) { return std::get<calculators::Calculation>(result.outcome).shown; }
 
 TEST(ToolCalculators, IdsAreUniqueAndApartFromTheFinancialOnes) {
   std::set<std::string> ids;
@@ -65,10 +65,10 @@ TEST(ToolCalculators, ConversionShowsTheThreeBoxes) {
 
 TEST(ToolCalculators, TheBaseColumnCannotBeConvertedFrom) {
   const auto calculator = *findToolCalculator("convert-length");
-  auto choices = fin::initialChoices(calculator);
-  choices[0] = static_cast<int>(fin::findOption(calculator.choiceGroups[0], "Meter").value());
-  EXPECT_FALSE(fin::isOptionEnabled(calculator, choices, 1, 1));
-  EXPECT_TRUE(fin::isOptionEnabled(calculator, choices, 1, 2));
+  auto choices = calculators::initialChoices(calculator);
+  choices[0] = static_cast<int>(calculators::findOption(calculator.choiceGroups[0], "Meter").value());
+  EXPECT_FALSE(calculators::isOptionEnabled(calculator, choices, 1, 1));
+  EXPECT_TRUE(calculators::isOptionEnabled(calculator, choices, 1, 2));
 }
 
 TEST(ToolCalculators, WeatherAndTemperature) {
@@ -97,7 +97,7 @@ TEST(ToolCalculators, HourlyWageAndMoneyCounter) {
   EXPECT_EQ(shown(wage)[0], "5.68");
   EXPECT_NE(wage.report.find("Hourly Wage:           5.68"), std::string::npos) << wage.report;
   EXPECT_NE(wage.report.find("Monthly"), std::string::npos);
-  EXPECT_TRUE(std::holds_alternative<fin::Refusal>(run("hourly-wage", {{"pay", "1000"}}).outcome));
+  EXPECT_TRUE(std::holds_alternative<calculators::Refusal>(run("hourly-wage", {{"pay", "1000"}}).outcome));
   EXPECT_EQ(shown(run("money-counter", {{"pennies", "3"}, {"dollars-100", "2"}}))[0], "200.03");
 }
 
@@ -108,14 +108,14 @@ TEST(ToolCalculators, TimeCalculatorOnTheCommandLine) {
   const auto swapped = run("time-elapsed", {{"start", "2002/01/02"}, {"start-hour", "12"}, {"end", "2002/01/01"}},
                            {{"function", "Elap Days"}});
   EXPECT_EQ(shown(swapped)[0], "-1.5Days");
-  EXPECT_TRUE(std::holds_alternative<fin::Refusal>(run("time-elapsed", {{"start-hour", "24"}}).outcome));
+  EXPECT_TRUE(std::holds_alternative<calculators::Refusal>(run("time-elapsed", {{"start-hour", "24"}}).outcome));
 
   EXPECT_EQ(shown(run("time-convert", {{"decimal", "2.3"}}, {{"convert", "Decimal Time"}}))[0],
             "0Days  2Hours  18Minutes  0Seconds");
   EXPECT_EQ(shown(run("time-convert", {{"days", "1"}, {"hours", "2"}, {"minutes", "30"}}))[0], "26.5Hours");
   const auto tooLarge = run("time-convert", {{"decimal", "20000000000"}}, {{"convert", "Decimal Time"}});
-  ASSERT_TRUE(std::holds_alternative<fin::Refusal>(tooLarge.outcome));
-  EXPECT_EQ(std::get<fin::Refusal>(tooLarge.outcome).message, "This number is too large. ");
+  ASSERT_TRUE(std::holds_alternative<calculators::Refusal>(tooLarge.outcome));
+  EXPECT_EQ(std::get<calculators::Refusal>(tooLarge.outcome).message, "This number is too large. ");
 }
 
 }  // namespace

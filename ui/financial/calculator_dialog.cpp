@@ -18,10 +18,10 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "financial/calculator_inputs.h"
-#include "financial/report_save.h"
-#include "financial/report_text.h"
-#include "financial/text_number.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/report_save.h"
+#include "calculators/report_text.h"
+#include "calculators/text_number.h"
 #include "window_kit/dialog_button.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
@@ -35,21 +35,19 @@
 
 namespace zentivo::ui::financial {
 namespace {
-
-namespace domain = zentivo::financial;
-using domain::ReportFormat;
+using calculators::ReportFormat;
 
 constexpr const char* kDateFormat = "yyyy/MM/dd";
 
-domain::CalendarDate today() {
+calculators::CalendarDate today() {
   const QDate date = QDate::currentDate();
   return {date.year(), date.month(), date.day()};
 }
 
 // A schedule (or any list of lines) shows inside the wide dialogs; a narrow one
 // opens its schedule in its own window.
-bool showsScheduleInside(const domain::CalculatorDescription& calculator) {
-  return calculator.windowWidth == domain::WindowWidth::TwoThirds;
+bool showsScheduleInside(const calculators::CalculatorDescription& calculator) {
+  return calculator.windowWidth == calculators::WindowWidth::TwoThirds;
 }
 
 // A field the user cannot type into looks like one, as the results do, and Tab
@@ -62,11 +60,11 @@ void setReadOnlyLook(QLineEdit* edit, bool readOnly) {
 
 }  // namespace
 
-CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, domain::ResultHistory& history,
+CCalculatorDialog::CCalculatorDialog(calculators::CalculatorDescription calculator, calculators::ResultHistory& history,
                                      UserPrompts& prompts, QWidget* parent, const FieldGroupFactory& fieldGroup)
     : QDialog(parent), calculator_(std::move(calculator)), history_(history), prompts_(prompts) {
   setWindowTitle(QString::fromStdString(calculator_.caption));
-  choices_ = domain::initialChoices(calculator_);
+  choices_ = calculators::initialChoices(calculator_);
 
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -97,7 +95,7 @@ CCalculatorDialog::CCalculatorDialog(domain::CalculatorDescription calculator, d
   if (const auto* record = recordOnShow()) {
     showRecord(*record);
   } else {
-    setFieldTexts(domain::initialFieldTexts(calculator_, today()));
+    setFieldTexts(calculators::initialFieldTexts(calculator_, today()));
     showChoices();
   }
   updateHistoryButtons();
@@ -120,21 +118,21 @@ void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& 
       continue;
     }
     QWidget* editor = nullptr;
-    if (field.kind == domain::FieldKind::Date) {
+    if (field.kind == calculators::FieldKind::Date) {
       auto* dateEdit = new QDateEdit(this);
       dateEdit->setDisplayFormat(QString::fromLatin1(kDateFormat));
       dateEdit->setCalendarPopup(true);
       editor = dateEdit;
-    } else if (field.kind == domain::FieldKind::List) {
+    } else if (field.kind == calculators::FieldKind::List) {
       editor = new CListFieldEditor(this);
-    } else if (field.kind == domain::FieldKind::Flag) {
+    } else if (field.kind == calculators::FieldKind::Flag) {
       editor = new QCheckBox(QString::fromStdString(field.label), this);
     } else {
       editor = new QLineEdit(this);
     }
     editor->setObjectName(QString::fromStdString(field.id));
     // A check box carries its own text.
-    if (field.kind == domain::FieldKind::Flag) {
+    if (field.kind == calculators::FieldKind::Flag) {
       form->addRow(editor);
     } else {
       form->addRow(QString::fromStdString(field.label), editor);
@@ -269,25 +267,25 @@ void CCalculatorDialog::setFieldText(std::size_t field, const std::string& text)
   if (auto* group = qobject_cast<CFieldGroupEditor*>(editor)) {
     group->setText(field, text);
   } else if (auto* dateEdit = qobject_cast<QDateEdit*>(editor)) {
-    if (const auto date = domain::parseDate(text)) dateEdit->setDate(QDate(date->year, date->month, date->day));
+    if (const auto date = calculators::parseDate(text)) dateEdit->setDate(QDate(date->year, date->month, date->day));
   } else if (auto* listEditor = qobject_cast<CListFieldEditor*>(editor)) {
     listEditor->setText(text);
   } else if (auto* checkBox = qobject_cast<QCheckBox*>(editor)) {
-    checkBox->setChecked(domain::readCount(text) != 0);
+    checkBox->setChecked(calculators::readCount(text) != 0);
   } else {
     static_cast<QLineEdit*>(editor)->setText(QString::fromStdString(text));
   }
 }
 
-void CCalculatorDialog::showInputs(const domain::CalculationInputs& inputs) {
-  setFieldTexts(domain::fieldTextsOf(calculator_, inputs));
+void CCalculatorDialog::showInputs(const calculators::CalculationInputs& inputs) {
+  setFieldTexts(calculators::fieldTextsOf(calculator_, inputs));
   choices_ = inputs.choices;
   choices_.resize(calculator_.choiceGroups.size(), 0);
   showChoices();
 }
 
 void CCalculatorDialog::chooseOption(std::size_t group, int option) {
-  domain::selectChoice(calculator_, choices_, group, option);
+  calculators::selectChoice(calculator_, choices_, group, option);
   showChoices();
 }
 
@@ -300,7 +298,7 @@ void CCalculatorDialog::showChoices() {
     if (auto* model = qobject_cast<QStandardItemModel*>(list->model())) {
       for (int option = 0; option < model->rowCount(); ++option) {
         model->item(option)->setEnabled(
-            domain::isOptionEnabled(calculator_, choices_, g, static_cast<std::size_t>(option)));
+            calculators::isOptionEnabled(calculator_, choices_, g, static_cast<std::size_t>(option)));
       }
     }
     const int chosen = g < choices_.size() ? choices_[g] : 0;
@@ -318,25 +316,25 @@ void CCalculatorDialog::showChoices() {
 
 bool CCalculatorDialog::calculate() {
   const auto texts = fieldTexts();
-  auto outcome = domain::calculate(calculator_, texts, choices_, keptList_);
-  if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+  auto outcome = calculators::calculate(calculator_, texts, choices_, keptList_);
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
     // The old result would stand beside values it was not computed from.
     clearResult();
     if (!refusal->filledFields.empty()) {
-      domain::Calculation filled;
+      calculators::Calculation filled;
       filled.filledFields = refusal->filledFields;
-      setFieldTexts(domain::withFilledFields(texts, filled));
+      setFieldTexts(calculators::withFilledFields(texts, filled));
     }
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
     if (refusal->field) focusField(*refusal->field);
     return false;
   }
-  domain::HistoryRecord record{domain::readInputs(calculator_, texts, choices_, keptList_),
-                               std::move(std::get<domain::Calculation>(outcome))};
+  calculators::HistoryRecord record{calculators::readInputs(calculator_, texts, choices_, keptList_),
+                               std::move(std::get<calculators::Calculation>(outcome))};
   if (calculator_.keepsList) keptList_ = record.calculation.list;
-  const auto shownTexts = domain::withFilledFields(texts, record.calculation);
+  const auto shownTexts = calculators::withFilledFields(texts, record.calculation);
   setFieldTexts(shownTexts);
-  lastCalculated_ = domain::readInputs(calculator_, shownTexts, choices_);
+  lastCalculated_ = calculators::readInputs(calculator_, shownTexts, choices_);
   if (calculator_.keepsHistory) {
     history_.add(std::move(record));
   } else {
@@ -375,8 +373,8 @@ void CCalculatorDialog::showNextResult() {
   updateHistoryButtons();
 }
 
-void CCalculatorDialog::showRecord(const domain::HistoryRecord& record) {
-  setFieldTexts(domain::withFilledFields(domain::fieldTextsOf(calculator_, record.inputs), record.calculation));
+void CCalculatorDialog::showRecord(const calculators::HistoryRecord& record) {
+  setFieldTexts(calculators::withFilledFields(calculators::fieldTextsOf(calculator_, record.inputs), record.calculation));
   choices_ = record.inputs.choices;
   choices_.resize(calculator_.choiceGroups.size(), 0);
   showChoices();
@@ -384,7 +382,7 @@ void CCalculatorDialog::showRecord(const domain::HistoryRecord& record) {
   showResult(record);
 }
 
-void CCalculatorDialog::showResult(const domain::HistoryRecord& record) {
+void CCalculatorDialog::showResult(const calculators::HistoryRecord& record) {
   const auto& shown = record.calculation.shown;
   for (std::size_t r = 0; r < resultFields_.size(); ++r) {
     QLineEdit* field = resultFields_[r];
@@ -411,7 +409,7 @@ void CCalculatorDialog::updateHistoryButtons() {
   nextButton_->setEnabled(history_.count() > 0 && history_.canShowNext());
 }
 
-const domain::HistoryRecord* CCalculatorDialog::recordOnShow() const {
+const calculators::HistoryRecord* CCalculatorDialog::recordOnShow() const {
   if (!resultOnShow_) return nullptr;
   if (!calculator_.keepsHistory) return unkeptRecord_ ? &*unkeptRecord_ : nullptr;
   return history_.current();
@@ -429,20 +427,20 @@ void CCalculatorDialog::print() {
   }
   const auto texts = fieldTexts();
   // Before any result the report holds what the fields show.
-  const domain::HistoryRecord unsaved{domain::readInputs(calculator_, texts, choices_), {}};
-  const domain::ReportSource source{record != nullptr ? *record : unsaved, texts};
-  printReportText(this, prompts_, domain::printReportText(calculator_, source));
+  const calculators::HistoryRecord unsaved{calculators::readInputs(calculator_, texts, choices_), {}};
+  const calculators::ReportSource source{record != nullptr ? *record : unsaved, texts};
+  printReportText(this, prompts_, calculators::printReportText(calculator_, source));
 }
 
 void CCalculatorDialog::save() {
   const auto* record = recordOnShow();
   // Nothing computed, nothing to save: no file without a result.
   if (record == nullptr) {
-    prompts_.showMessage(this, QString::fromStdString(domain::nothingToSaveMessage(calculator_)));
+    prompts_.showMessage(this, QString::fromStdString(calculators::nothingToSaveMessage(calculator_)));
     return;
   }
   const auto texts = fieldTexts();
-  const domain::ReportSource source{*record, texts};
+  const calculators::ReportSource source{*record, texts};
   saveReportWithDialog(this, prompts_, chosenFormat(), calculatorReport(calculator_, source));
 }
 

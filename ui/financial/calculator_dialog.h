@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "financial/calculator.h"
-#include "financial/report_files.h"
-#include "financial/result_history.h"
+#include "calculators/calculator.h"
+#include "calculators/report_files.h"
+#include "calculators/result_history.h"
 #include "ui/financial/field_group_editor.h"
 
 class QButtonGroup;
@@ -30,13 +30,13 @@ class CCalculatorDialog : public QDialog {
  public:
   // The history outlives the dialog: closing and reopening keeps it.
   // A field group, when given, stands for the fields it edits.
-  CCalculatorDialog(zentivo::financial::CalculatorDescription calculator, zentivo::financial::ResultHistory& history,
+  CCalculatorDialog(calculators::CalculatorDescription calculator, calculators::ResultHistory& history,
                     UserPrompts& prompts, QWidget* parent = nullptr, const FieldGroupFactory& fieldGroup = {});
 
   // Fills the inputs (the state block's last inputs when there is no history).
-  void showInputs(const zentivo::financial::CalculationInputs& inputs);
+  void showInputs(const calculators::CalculationInputs& inputs);
   // What the fields held at the last Calculate of this opening, found fields included.
-  const std::optional<zentivo::financial::CalculationInputs>& lastCalculatedInputs() const { return lastCalculated_; }
+  const std::optional<calculators::CalculationInputs>& lastCalculatedInputs() const { return lastCalculated_; }
 
   // The buttons.
   bool calculate();
@@ -58,16 +58,16 @@ class CCalculatorDialog : public QDialog {
   void setFieldText(std::size_t field, const std::string& text);
   void chooseOption(std::size_t group, int option);
   void showChoices();
-  void showRecord(const zentivo::financial::HistoryRecord& record);
-  void showResult(const zentivo::financial::HistoryRecord& record);
+  void showRecord(const calculators::HistoryRecord& record);
+  void showResult(const calculators::HistoryRecord& record);
   void updateHistoryButtons();
-  const zentivo::financial::HistoryRecord* recordOnShow() const;
+  const calculators::HistoryRecord* recordOnShow() const;
   void clearResult();
   void focusField(std::size_t field);
-  zentivo::financial::ReportFormat chosenFormat() const;
+  calculators::ReportFormat chosenFormat() const;
 
-  zentivo::financial::CalculatorDescription calculator_;
-  zentivo::financial::ResultHistory& history_;
+  calculators::CalculatorDescription calculator_;
+  calculators::ResultHistory& history_;
   UserPrompts& prompts_;
   std::vector<int> choices_;
   std::vector<double> keptList_;  // cash flows and the like, kept while the dialog is open
@@ -80,8 +80,8 @@ class CCalculatorDialog : public QDialog {
   QPushButton* nextButton_ = nullptr;
   QButtonGroup* formatButtons_ = nullptr;
   // A calculator that keeps no history still shows, prints and saves its last result.
-  std::optional<zentivo::financial::HistoryRecord> unkeptRecord_;
-  std::optional<zentivo::financial::CalculationInputs> lastCalculated_;
+  std::optional<calculators::HistoryRecord> unkeptRecord_;
+  std::optional<calculators::CalculationInputs> lastCalculated_;
   // False once a refused Calculate has cleared the result: the fields no longer
   // match any record, so Print and Save act as before a first result.
   bool resultOnShow_ = true;

@@ -1,14 +1,12 @@
 #include "ui/financial/calculator_launch.h"
 
 #include "catalogue/calculator_catalogue.h"
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
 
 namespace zentivo::ui::financial {
-
-namespace domain = zentivo::financial;
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, std::string_view calculatorId) {
   if (session.lastCalculator && session.lastCalculator->id == calculatorId) {
@@ -18,7 +16,7 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
   }
   const auto calculator = catalogue::findCalculator(calculatorId);
   if (!calculator) {
-    const auto message = domain::messages::kNotImplemented;
+    const auto message = calculators::messages::kNotImplemented;
     prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     return QDialog::Rejected;
   }
@@ -26,7 +24,7 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
 }
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
-                  const domain::CalculatorDescription& calculator, const FieldGroupFactory& fieldGroup) {
+                  const calculators::CalculatorDescription& calculator, const FieldGroupFactory& fieldGroup) {
   session.lastCalculatorId = calculator.id;
   session.lastCalculator = calculator;
   session.lastFieldGroup = fieldGroup;

@@ -3,7 +3,7 @@
 // its slot of the state block.
 #include <string_view>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "ui/financial/field_group_editor.h"
 
 class QWidget;
@@ -19,7 +19,7 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
 // The same for a calculator described outside the financial catalogue, with the
 // field group its dialog shows, if any.
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,
-                  const zentivo::financial::CalculatorDescription& calculator,
+                  const calculators::CalculatorDescription& calculator,
                   const FieldGroupFactory& fieldGroup = {});
 
 }  // namespace zentivo::ui::financial

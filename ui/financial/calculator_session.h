@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "financial/calculator.h"
-#include "financial/result_history.h"
+#include "calculators/calculator.h"
+#include "calculators/result_history.h"
 #include "ui/financial/field_group_editor.h"
 #include "settings/state_block.h"
 
@@ -22,15 +22,15 @@ class UserPrompts;
 struct CalculatorSession {
   explicit CalculatorSession(settings::StateBlock& block) : stateBlock(block) {}
 
-  zentivo::financial::ResultHistory& historyOf(const std::string& calculatorId) { return histories[calculatorId]; }
+  calculators::ResultHistory& historyOf(const std::string& calculatorId) { return histories[calculatorId]; }
 
   settings::StateBlock& stateBlock;
-  std::map<std::string, zentivo::financial::ResultHistory, std::less<>> histories;
+  std::map<std::string, calculators::ResultHistory, std::less<>> histories;
   int financialTwoCategory = 0;
   std::string lastCalculatorId;  // empty until a calculator was opened
   // The calculator opened last as it was opened (a description outside the
   // catalogues, its field group), so Ctrl+J opens the same dialog again.
-  std::optional<zentivo::financial::CalculatorDescription> lastCalculator;
+  std::optional<calculators::CalculatorDescription> lastCalculator;
   FieldGroupFactory lastFieldGroup;
   // Opens the dialog used last again, whatever page of the sheet it came from
   // (a calculator, a conversion, a shape or a number tool), for Ctrl+J; empty
@@ -39,9 +39,9 @@ struct CalculatorSession {
 };
 
 // No value for a calculator without a slot or a slot never written.
-std::optional<zentivo::financial::CalculationInputs> loadLastInputs(
-    const settings::StateBlock& block, const zentivo::financial::CalculatorDescription& calculator);
-void storeLastInputs(settings::StateBlock& block, const zentivo::financial::CalculatorDescription& calculator,
-                     const zentivo::financial::CalculationInputs& inputs);
+std::optional<calculators::CalculationInputs> loadLastInputs(
+    const settings::StateBlock& block, const calculators::CalculatorDescription& calculator);
+void storeLastInputs(settings::StateBlock& block, const calculators::CalculatorDescription& calculator,
+                     const calculators::CalculationInputs& inputs);
 
 }  // namespace zentivo::ui::financial

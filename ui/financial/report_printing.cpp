@@ -11,16 +11,14 @@
 #include <cmath>
 #include <memory>
 
-#include "financial/messages.h"
-#include "financial/report_files.h"
-#include "financial/report_pages.h"
+#include "calculators/messages.h"
+#include "calculators/report_files.h"
+#include "calculators/report_pages.h"
 #include "ui/financial/user_prompts.h"
 #include "window_kit/print_with_dialog.h"
 
 namespace zentivo::ui::financial {
 namespace {
-
-namespace domain = zentivo::financial;
 
 // The printer's standard character: 10 points high, normal width and weight.
 constexpr double kFontPoints = 10.0;
@@ -53,14 +51,14 @@ QRect textRectangle(const QPagedPaintDevice& device) {
 }  // namespace
 
 bool drawReportPages(QPagedPaintDevice& device, const std::string& reportText) {
-  const auto pages = domain::paginateReport(reportText);
+  const auto pages = calculators::paginateReport(reportText);
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setFont(reportFont(device));
   const QRect rectangle = textRectangle(device);
   for (std::size_t n = 0; n < pages.size(); ++n) {
     if (n > 0) device.newPage();
-    const std::string page = domain::pageWithHeading(static_cast<int>(n) + 1, pages[n]);
+    const std::string page = calculators::pageWithHeading(static_cast<int>(n) + 1, pages[n]);
     painter.drawText(rectangle, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(page));
   }
   return painter.end();
@@ -91,7 +89,7 @@ std::optional<std::string> reportPdfBytes(const std::string& reportText) {
 
 bool writeReportPdf(const std::filesystem::path& path, const std::string& reportText) {
   const auto pdf = reportPdfBytes(reportText);
-  return pdf && domain::writeReportFile(path, *pdf);
+  return pdf && calculators::writeReportFile(path, *pdf);
 }
 
 ReportPagePainter::ReportPagePainter(QPagedPaintDevice& device)
@@ -108,7 +106,7 @@ bool ReportPagePainter::begun() const { return painter_->isActive(); }
 void ReportPagePainter::add(std::string_view text) {
   pending_ += text;
   // Pages before the last one can no longer change.
-  auto pages = domain::paginateReport(pending_);
+  auto pages = calculators::paginateReport(pending_);
   if (pages.size() < 2) return;
   for (std::size_t n = 0; n + 1 < pages.size(); ++n) drawPage(pages[n]);
   pending_ = std::move(pages.back());
@@ -116,7 +114,7 @@ void ReportPagePainter::add(std::string_view text) {
 
 bool ReportPagePainter::finish() {
   if (!begun()) return false;
-  for (const auto& page : domain::paginateReport(pending_)) drawPage(page);
+  for (const auto& page : calculators::paginateReport(pending_)) drawPage(page);
   pending_.clear();
   return painter_->end();
 }
@@ -125,7 +123,7 @@ void ReportPagePainter::drawPage(const std::string& pageText) {
   if (!begun()) return;
   if (pagesDrawn_ > 0) device_.newPage();
   ++pagesDrawn_;
-  const std::string page = domain::pageWithHeading(pagesDrawn_, pageText);
+  const std::string page = calculators::pageWithHeading(pagesDrawn_, pageText);
   painter_->drawText(textRectangle(device_), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(page));
 }
 
@@ -137,8 +135,8 @@ void printReportWith(QWidget* parent, UserPrompts& prompts, const std::function<
   QPrinter printer(QPrinter::HighResolution);
   if (!prompts.setUpPrinter(parent, printer)) return;
   if (!hasPrintTarget(printer)) {
-    prompts.showMessage(parent, QString::fromUtf8(domain::messages::kNoPrinter.data(),
-                                                  static_cast<qsizetype>(domain::messages::kNoPrinter.size())));
+    prompts.showMessage(parent, QString::fromUtf8(calculators::messages::kNoPrinter.data(),
+                                                  static_cast<qsizetype>(calculators::messages::kNoPrinter.size())));
     return;
   }
   if (!draw(printer)) {

@@ -10,9 +10,7 @@
 
 namespace zentivo::ui::financial {
 namespace {
-
-namespace domain = zentivo::financial;
-using domain::ReportFormat;
+using calculators::ReportFormat;
 
 bool replacesWorkbook(ReportFormat format, const ReportContent& content) {
   // A schedule goes into the workbook beside its other sheets, with a backup:
@@ -55,30 +53,30 @@ QString qtFileFilter(std::string_view pipeFilter) {
   return filters.join(QStringLiteral(";;"));
 }
 
-domain::SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path) {
-  return domain::writeReport(format, content, path, reportPdfBytes);
+calculators::SaveResult writeReport(ReportFormat format, const ReportContent& content, const std::string& path) {
+  return calculators::writeReport(format, content, path, reportPdfBytes);
 }
 
 void saveReportWithDialog(QWidget* parent, UserPrompts& prompts, ReportFormat format, const ReportContent& content) {
-  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(domain::reportSaveFilter(format)), QString());
+  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(calculators::reportSaveFilter(format)), QString());
   if (!chosen || chosen->isEmpty()) return;
-  const std::string path = domain::reportSavePath(chosen->toStdString(), format);
+  const std::string path = calculators::reportSavePath(chosen->toStdString(), format);
   if (replacesWorkbook(format, content) && std::filesystem::exists(path)) {
-    const QString question = QString::fromStdString(domain::replaceQuestion(path));
+    const QString question = QString::fromStdString(calculators::replaceQuestion(path));
     if (!prompts.confirmReplace(parent, question, ReplaceButtons::YesNo)) return;
   }
   writeAndReport(parent, prompts, format, content, path);
 }
 
 void saveScheduleWithDialog(QWidget* parent, UserPrompts& prompts, const ReportContent& content) {
-  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(domain::kScheduleSaveFilter), QStringLiteral("txt"));
+  const auto chosen = prompts.chooseSavePath(parent, qtFileFilter(calculators::kScheduleSaveFilter), QStringLiteral("txt"));
   if (!chosen || chosen->isEmpty()) return;
   const QString suffix = QFileInfo(*chosen).suffix().toLower();
   const std::string path = chosen->toStdString();
   for (const auto& [extension, format] : kScheduleFormats) {
     if (suffix != QLatin1String(extension)) continue;
     if (replacesWorkbook(format, content) && std::filesystem::exists(path)) {
-      const QString question = QString::fromStdString(domain::replaceQuestion(path));
+      const QString question = QString::fromStdString(calculators::replaceQuestion(path));
       if (!prompts.confirmReplace(parent, question, ReplaceButtons::OkCancel)) return;
     }
     writeAndReport(parent, prompts, format, content, path);

@@ -13,8 +13,8 @@
 
 namespace zentivo::ui::financial {
 
-CScheduleDialog::CScheduleDialog(const zentivo::financial::CalculatorDescription& calculator,
-                                 const zentivo::financial::HistoryRecord& record, UserPrompts& prompts,
+CScheduleDialog::CScheduleDialog(const calculators::CalculatorDescription& calculator,
+                                 const calculators::HistoryRecord& record, UserPrompts& prompts,
                                  QWidget* parent)
     : QDialog(parent), calculator_(calculator), record_(record), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Schedule displayed..."));

@@ -3,7 +3,7 @@
 // Print and "Save as File".
 #include <QDialog>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 
 namespace zentivo::ui::financial {
 
@@ -14,15 +14,15 @@ class CScheduleDialog : public QDialog {
 
  public:
   // The record must outlive the dialog.
-  CScheduleDialog(const zentivo::financial::CalculatorDescription& calculator,
-                  const zentivo::financial::HistoryRecord& record, UserPrompts& prompts, QWidget* parent = nullptr);
+  CScheduleDialog(const calculators::CalculatorDescription& calculator,
+                  const calculators::HistoryRecord& record, UserPrompts& prompts, QWidget* parent = nullptr);
 
   void print();
   void save();
 
  private:
-  const zentivo::financial::CalculatorDescription& calculator_;
-  const zentivo::financial::HistoryRecord& record_;
+  const calculators::CalculatorDescription& calculator_;
+  const calculators::HistoryRecord& record_;
   UserPrompts& prompts_;
 };
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
-#include "financial/printf_format.h"
-#include "financial/rounding.h"
+#include "calculators/printf_format.h"
+#include "calculators/rounding.h"
 #include "tools/currency_list.h"
 #include "window_kit/qt_text.h"
 #include "window_kit/dialog_button.h"
@@ -198,8 +198,8 @@ void CProPageCurrency::printToTape() {
   const int index = currencies_->currentIndex();
   if (index < 0) return;
   const auto& currency = host_.state().currencies[static_cast<std::size_t>(index)];
-  const double amount = zentivo::financial::RoundToDecimals(core::readShownNumber(amount_->text().toStdString()), 2);
-  const std::string amountText = zentivo::financial::formatText("%.2f", {amount});
+  const double amount = calculators::RoundToDecimals(core::readShownNumber(amount_->text().toStdString()), 2);
+  const std::string amountText = calculators::formatText("%.2f", {amount});
   host_.printToTape(domain::currencyTapeLines(currency.name, amountText, domain::rateText(currency.rate),
                                               result_->text().toStdString()));
 }

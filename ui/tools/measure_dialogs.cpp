@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
-#include "financial/printf_format.h"
-#include "financial/report_text.h"
+#include "calculators/printf_format.h"
+#include "calculators/report_text.h"
 #include "tools/shapes.h"
 #include "tools/temperature.h"
 #include "tools/weather_indices.h"
@@ -31,7 +31,7 @@ namespace {
 
 
 namespace domain = zentivo::tools;
-using zentivo::financial::formatText;
+using calculators::formatText;
 
 QComboBox* numberChoice(QWidget* parent, const std::vector<int>& values, const char* objectName) {
   auto* box = new QComboBox(parent);
@@ -44,7 +44,7 @@ double numberOf(const QLineEdit* edit) { return core::readShownNumber(edit->text
 
 // The report's way of showing a value: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const QString& label, const QString& text, std::string_view lineEnd) {
-  return zentivo::financial::labelled(label.toStdString(), formatText("%30s", {text.toStdString()})) +
+  return calculators::labelled(label.toStdString(), formatText("%30s", {text.toStdString()})) +
          std::string(lineEnd);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/statistics_numbers/tool_dialogs.h"
 
@@ -23,7 +23,7 @@ int openPageTool(QWidget* parent, financial::CalculatorSession& session, financi
                  std::string_view buttonId) {
   if (std::find(kToolIds.begin(), kToolIds.end(), buttonId) != kToolIds.end())
     return openStatisticsOrNumberTool(parent, session, prompts, buttonId);
-  const auto message = zentivo::financial::messages::kNotImplemented;
+  const auto message = calculators::messages::kNotImplemented;
   prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   return QDialog::Rejected;
 }

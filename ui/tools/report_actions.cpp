@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "financial/report_files.h"
+#include "calculators/report_files.h"
 #include "window_kit/dialog_button.h"
 #include "ui/financial/report_format_buttons.h"
 #include "ui/financial/report_printing.h"
@@ -18,7 +18,7 @@ namespace zentivo::ui::tools {
 namespace {
 
 
-using zentivo::financial::ReportFormat;
+using calculators::ReportFormat;
 using zentivo::ui::financial::kFormatButtons;
 
 }  // namespace
@@ -51,7 +51,7 @@ QWidget* buildReportActions(QDialog* dialog, financial::UserPrompts& prompts, Re
     financial::printReportText(dialog, prompts, report("\n"));
   });
   QObject::connect(save, &QPushButton::clicked, dialog, [dialog, &prompts, report, formatGroup] {
-    financial::ReportContent content;
+    calculators::ReportContent content;
     content.printText = report("\n");
     content.saveText = report("\r\n");
     content.htmlText = content.printText;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
-#include "financial/printf_format.h"
+#include "calculators/printf_format.h"
 #include "window_kit/qt_text.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"

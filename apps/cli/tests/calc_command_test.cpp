@@ -27,7 +27,7 @@ struct Result {
   std::string err;
 };
 
-Result calc(const Arguments& args, const financial::PdfWriter& pdf = nullptr) {
+Result calc(const Arguments& args, const calculators::PdfWriter& pdf = nullptr) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = pdf ? runCalcCommand(args, out, err, pdf) : runCalcCommand(args, out, err);

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/cli/calc_command.h"
-#include "financial/list_file.h"
+#include "calculators/list_file.h"
 #include "financial/tests/test_home.h"
 
 namespace zentivo::cli {
@@ -27,7 +27,7 @@ struct Result {
   std::string err;
 };
 
-Result calc(const Arguments& args, const std::string& input = "", const financial::PdfWriter& pdf = nullptr) {
+Result calc(const Arguments& args, const std::string& input = "", const calculators::PdfWriter& pdf = nullptr) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -61,7 +61,7 @@ TEST(CalcFilesTest, AListFileThatCannotBeReadIsAUsageError) {
   const auto folder = freshFolder("calc-list-files");
   std::filesystem::create_directories(folder / "flows");
   ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-  std::ofstream(folder / "large", std::ios::binary) << std::string(financial::kMaxListFileBytes + 1, '1');
+  std::ofstream(folder / "large", std::ios::binary) << std::string(calculators::kMaxListFileBytes + 1, '1');
   const ListCase cases[] = {
       {"folder", (folder / "flows").string(), "it is a folder"},
       {"pipe", (folder / "pipe").string(), "it is a pipe, not a regular file"},
@@ -83,7 +83,7 @@ TEST(CalcFilesTest, AListFileThatCannotBeReadIsAUsageError) {
 
 TEST(CalcFilesTest, StandardInputPastTheCapIsRefused) {
   const auto result = calc({"statistics-average", "count=2", "samples=@-"},
-                           std::string(financial::kMaxListFileBytes, '1') + "\n2\n");
+                           std::string(calculators::kMaxListFileBytes, '1') + "\n2\n");
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("cannot read the list file \"-\" of field \"samples\": it is larger than 1 MiB"),
             std::string::npos)
@@ -139,7 +139,7 @@ TEST(CalcFilesTest, ChoicesDoNotDependOnTheirOrder) {
 }
 
 // The save runs in a child process whose file-size limit is far below the file.
-int saveUnderSizeLimit(const Arguments& args, const financial::PdfWriter& pdf) {
+int saveUnderSizeLimit(const Arguments& args, const calculators::PdfWriter& pdf) {
   const pid_t child = ::fork();
   if (child == 0) {
     const rlimit limit{4096, 4096};
@@ -161,7 +161,7 @@ TEST(CalcFilesTest, APdfOverTheSizeLimitLeavesTheOldFileAndExitsWithOne) {
   const auto path = testHome() / "kept.pdf";
   std::ofstream(path, std::ios::binary) << "%PDF old report";
   // Pages as large as a long schedule's.
-  const financial::PdfWriter pages = [](const std::string& text) {
+  const calculators::PdfWriter pages = [](const std::string& text) {
     return std::optional<std::string>("%PDF-1.4\n" + std::string(64 * 1024, ' ') + text);
   };
   EXPECT_EQ(saveUnderSizeLimit({"effective-rate", "rate=10", "--save", path.string()}, pages), 1);

@@ -8,8 +8,8 @@ namespace zentivo::tools {
 namespace {
 
 template <typename T>
-std::string shown(const std::variant<T, financial::Refusal>& answer) {
-  if (const auto* refusal = std::get_if<financial::Refusal>(&answer)) return "refused: " + refusal->message;
+std::string shown(const std::variant<T, calculators::Refusal>& answer) {
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&answer)) return "refused: " + refusal->message;
   if constexpr (std::is_same_v<T, std::string>) {
     return std::get<T>(answer);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {

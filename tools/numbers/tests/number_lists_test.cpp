@@ -130,7 +130,7 @@ TEST(RandomList, CountAboveTheMostIsRefusedOnTheCountField) {
     EXPECT_EQ(refusal->message, messages::tooManyRandomNumbers(most));
     EXPECT_EQ(refusal->field, std::optional<std::size_t>(0));
   }
-  EXPECT_TRUE(std::holds_alternative<financial::Refusal>(randomListOf({2147483647, 0, 100}, 1)));
+  EXPECT_TRUE(std::holds_alternative<calculators::Refusal>(randomListOf({2147483647, 0, 100}, 1)));
   const auto full = randomListOf({kMostRandomNumbers, 0, 32767}, 1);
   EXPECT_EQ(std::get<NumberList>(full).size(), static_cast<std::size_t>(kMostRandomNumbers));
 }

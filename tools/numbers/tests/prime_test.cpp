@@ -20,7 +20,7 @@ std::uint64_t walkedDivisor(std::uint64_t n) {
 
 std::string checkText(double input) {
   const auto answer = primeCheckText(input);
-  if (const auto* refusal = std::get_if<financial::Refusal>(&answer)) return "refused: " + refusal->message;
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&answer)) return "refused: " + refusal->message;
   return std::get<std::string>(answer);
 }
 
@@ -119,7 +119,7 @@ TEST(PrimeList, StopsWhenTheProgressReportSaysSo) {
 TEST(PrimeRange, RefusesAsTheDialogDoes) {
   const auto refusal = [](double first, double last) {
     const auto range = primeRange(first, last);
-    const auto* refused = std::get_if<financial::Refusal>(&range);
+    const auto* refused = std::get_if<calculators::Refusal>(&range);
     return refused ? refused->message : std::string();
   };
   EXPECT_EQ(refusal(10, 10), messages::kFinalMustBeLarger);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "tools/statistics/sample_entry.h"
 #include "tools/statistics/statistics_messages.h"
 
@@ -100,7 +100,7 @@ TEST_P(CountText, RefusesWhatMakesNoSense) {
   const auto message = countTextMessage(c.text, c.limitTextLength);
   ASSERT_EQ(message.has_value(), c.refused);
   if (message) {
-    EXPECT_EQ(*message, financial::messages::kValuesMakeNoSense);
+    EXPECT_EQ(*message, calculators::messages::kValuesMakeNoSense);
   }
 }
 

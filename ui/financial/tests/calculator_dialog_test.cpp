@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "financial/catalogue.h"
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/list_field_editor.h"
 #include "ui/financial/tests/test_support.h"
@@ -60,7 +60,7 @@ class CalculatorDialogTest : public ::testing::Test {
     dialog->findChild<QRadioButton*>(QString::fromLatin1(name))->setChecked(true);
   }
 
-  domain::ResultHistory history;
+  calculators::ResultHistory history;
   ScriptedPrompts prompts;
 };
 
@@ -164,12 +164,12 @@ TEST_F(CalculatorDialogTest, LoanPaymentRefusalsShowTheirMessageAndStoreNothing)
     std::string_view message;
   };
   const Case cases[] = {
-      {"abc", "10", domain::messages::kValuesMakeNoSense},
-      {"", "10", domain::messages::kValuesMakeNoSense},  // not a number when exchanged as one
-      {"0", "10", domain::messages::kInformationMissing},
-      {"1000", "0", domain::messages::kInformationMissing},
-      {"-5", "10", domain::messages::kValuesMakeNoSense},
-      {"1000", "20001", domain::messages::kValuesMakeNoSense},
+      {"abc", "10", calculators::messages::kValuesMakeNoSense},
+      {"", "10", calculators::messages::kValuesMakeNoSense},  // not a number when exchanged as one
+      {"0", "10", calculators::messages::kInformationMissing},
+      {"1000", "0", calculators::messages::kInformationMissing},
+      {"-5", "10", calculators::messages::kValuesMakeNoSense},
+      {"1000", "20001", calculators::messages::kValuesMakeNoSense},
   };
   auto dialog = open("loan-payment");
   for (const auto& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(CalculatorDialogTest, LoanPaymentPrintBeforeCalculatingIsRefused) {
   prompts.printToPdf = (testing::scratchFolder("refused-print") / "never.pdf").string();
   button(dialog.get(), "print")->click();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), domain::messages::kCalculateBeforePrinting);
+  EXPECT_EQ(prompts.messages.front(), calculators::messages::kCalculateBeforePrinting);
   EXPECT_FALSE(std::filesystem::exists(*prompts.printToPdf));
 }
 
@@ -356,7 +356,7 @@ TEST_F(CalculatorDialogTest, ARefusedInputClearsTheResultAndFocusesTheFieldAtFau
   type(dialog.get(), "months", "0");
   button(dialog.get(), "calculate")->click();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), domain::messages::kValuesMakeNoSense);
+  EXPECT_EQ(prompts.messages.front(), calculators::messages::kValuesMakeNoSense);
   EXPECT_EQ(shown(dialog.get(), "result-amount"), "");
   EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(dialog->focusWidget(), edit(dialog.get(), "months"));
@@ -370,7 +370,7 @@ TEST_F(CalculatorDialogTest, AnEmptyPaymentCountFormFocusesThePayment) {
   auto dialog = open("loan-payment-count");
   button(dialog.get(), "calculate")->click();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), domain::messages::kPaymentBelowInterest);
+  EXPECT_EQ(prompts.messages.front(), calculators::messages::kPaymentBelowInterest);
   EXPECT_EQ(dialog->focusWidget(), edit(dialog.get(), "payment"));
 }
 
@@ -447,7 +447,7 @@ TEST_F(CalculatorSaveTest, AFileThatCannotBeCreatedIsReported) {
   prompts.savePaths = {(folder / "missing-folder" / "rate.txt").string()};
   button(dialog.get(), "save")->click();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages.front(), std::string(domain::messages::kCouldNotCreateFile) + "\nthe folder " +
+  EXPECT_EQ(prompts.messages.front(), std::string(calculators::messages::kCouldNotCreateFile) + "\nthe folder " +
                                           (folder / "missing-folder").string() + " does not exist");
 }
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "financial/calculator_inputs.h"
+#include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
@@ -19,8 +19,8 @@ namespace {
 namespace domain = zentivo::financial;
 using testing::ScriptedPrompts;
 
-std::vector<domain::CalculatorDescription> everyCalculator() {
-  std::vector<domain::CalculatorDescription> calculators = domain::allCalculators();
+std::vector<calculators::CalculatorDescription> everyCalculator() {
+  std::vector<calculators::CalculatorDescription> calculators = domain::allCalculators();
   for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
   return calculators;
 }
@@ -36,7 +36,7 @@ class DialogFitTest : public ::testing::Test {
 // "Calculate Yield of a Bond to Maturity or Call Date" was cut by the title bar.
 TEST_F(DialogFitTest, EveryDialogIsAsWideAsItsTitle) {
   for (const auto& calculator : everyCalculator()) {
-    domain::ResultHistory history;
+    calculators::ResultHistory history;
     CCalculatorDialog dialog(calculator, history, prompts);
     dialog.show();
     QFont bold = dialog.font();
@@ -53,11 +53,11 @@ TEST_F(DialogFitTest, EveryDialogIsAsWideAsItsTitle) {
 TEST_F(DialogFitTest, AfterCalculateEveryDialogStaysOnItsScreen) {
   int calculated = 0;
   for (const auto& calculator : everyCalculator()) {
-    domain::ResultHistory history;
-    auto texts = domain::initialFieldTexts(calculator, {2026, 1, 31});
+    calculators::ResultHistory history;
+    auto texts = calculators::initialFieldTexts(calculator, {2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
       const auto kind = calculator.fields[f].kind;
-      if (kind != domain::FieldKind::Date && kind != domain::FieldKind::Flag && texts[f].empty()) texts[f] = "10";
+      if (kind != calculators::FieldKind::Date && kind != calculators::FieldKind::Flag && texts[f].empty()) texts[f] = "10";
     }
     {
       CCalculatorDialog dialog(calculator, history, prompts);

@@ -43,7 +43,7 @@ class DialogKeyboardTest : public ::testing::Test {
     return found;
   }
 
-  domain::ResultHistory history;
+  calculators::ResultHistory history;
   ScriptedPrompts prompts;
 };
 
@@ -97,10 +97,10 @@ TEST_F(DialogKeyboardTest, ReturnInAFieldCalculates) {
 // Every calculator of the catalogue: no read-only field (a result, or an input
 // its choices fill) is reached by Tab.
 TEST_F(DialogKeyboardTest, NoReadOnlyFieldIsInTheTabChain) {
-  std::vector<domain::CalculatorDescription> calculators = domain::allCalculators();
+  std::vector<calculators::CalculatorDescription> calculators = domain::allCalculators();
   for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
   for (const auto& calculator : calculators) {
-    domain::ResultHistory own;
+    calculators::ResultHistory own;
     CCalculatorDialog dialog(calculator, own, prompts);
     for (const auto* edit : dialog.findChildren<QLineEdit*>()) {
       if (!edit->isReadOnly()) continue;

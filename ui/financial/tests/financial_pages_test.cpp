@@ -10,7 +10,7 @@
 #include "catalogue/calculator_catalogue.h"
 
 #include "financial/catalogue.h"
-#include "financial/messages.h"
+#include "calculators/messages.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_launch.h"
 #include "ui/financial/calculator_session.h"
@@ -145,7 +145,7 @@ TEST(CalculatorStateSlots, StoringOneSlotLeavesEveryOtherByteAlone) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251 + 1);
   settings::StateBlock block = settings::StateBlock::fromBytes(bytes);
   const auto calculator = domain::findCalculator("loan-payment");
-  domain::CalculationInputs inputs;
+  calculators::CalculationInputs inputs;
   inputs.values = {41210.74, 8.0, 10.0, 20000.0};
   inputs.choices = {3, 1};
   storeLastInputs(block, *calculator, inputs);

@@ -6,17 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/messages.h"
-#include "financial/report_files.h"
-#include "financial/report_save.h"
+#include "calculators/messages.h"
+#include "calculators/report_files.h"
+#include "calculators/report_save.h"
 #include "ui/financial/report_printing.h"
 #include "ui/financial/report_saving.h"
 #include "ui/financial/tests/test_support.h"
 
 namespace zentivo::ui::financial {
 namespace {
-
-namespace domain = zentivo::financial;
 
 std::string numberedLines(int count) {
   std::string text;
@@ -60,9 +58,9 @@ TEST(ReportPrinting, APdfOverTheSizeLimitKeepsTheOldFile) {
   testing::testApplication();
   const auto path = testing::scratchFolder("pdf-size-limit") / "report.pdf";
   { std::ofstream(path, std::ios::binary) << "%PDF old"; }
-  domain::ReportContent content;
+  calculators::ReportContent content;
   content.htmlText = numberedLines(400);
-  domain::SaveResult result;
+  calculators::SaveResult result;
   {
     rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -70,16 +68,16 @@ TEST(ReportPrinting, APdfOverTheSizeLimitKeepsTheOldFile) {
     rlimit lowered = saved;
     lowered.rlim_cur = 2048;
     ::setrlimit(RLIMIT_FSIZE, &lowered);
-    result = writeReport(domain::ReportFormat::Pdf, content, path.string());
+    result = writeReport(calculators::ReportFormat::Pdf, content, path.string());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
   }
   EXPECT_FALSE(result.saved);
-  EXPECT_EQ(result.message, domain::messages::kCouldNotCreateFile);
+  EXPECT_EQ(result.message, calculators::messages::kCouldNotCreateFile);
   EXPECT_NE(result.detail.find("File too large"), std::string::npos) << result.detail;
   EXPECT_EQ(testing::readFile(path), "%PDF old");
   // Without the limit the same pages are written.
-  ASSERT_TRUE(writeReport(domain::ReportFormat::Pdf, content, path.string()).saved);
+  ASSERT_TRUE(writeReport(calculators::ReportFormat::Pdf, content, path.string()).saved);
   EXPECT_EQ(testing::readFile(path).rfind("%PDF", 0), 0u);
   EXPECT_GT(std::filesystem::file_size(path), 2048u);
 }
@@ -103,9 +101,9 @@ TEST(ReportPrinting, CancelledPrintDialogPrintsNothing) {
 }
 
 TEST(ReportSaving, FiltersInQtForm) {
-  EXPECT_EQ(qtFileFilter(domain::reportSaveFilter(domain::ReportFormat::Text)).toStdString(),
+  EXPECT_EQ(qtFileFilter(calculators::reportSaveFilter(calculators::ReportFormat::Text)).toStdString(),
             ".txt (*.txt);;All Files (*)");
-  EXPECT_EQ(qtFileFilter(domain::kScheduleSaveFilter).toStdString(), ".txt (*.txt);;.xls (*.xls);;All Files (*)");
+  EXPECT_EQ(qtFileFilter(calculators::kScheduleSaveFilter).toStdString(), ".txt (*.txt);;.xls (*.xls);;All Files (*)");
 }
 
 TEST(ReportSaving, ScheduleSaveFollowsTheExtension) {

@@ -16,8 +16,6 @@
 namespace zentivo::ui::financial {
 namespace {
 
-namespace domain = zentivo::financial;
-
 struct CommandRun {
   int status;
   std::string out;
@@ -37,11 +35,11 @@ TEST(WindowAndCommandLine, EveryCalculatorGivesTheSameResultsAndReport) {
   testing::testApplication();
   QTemporaryDir folder;
   int compared = 0;
-  for (const domain::CalculatorDescription& calculator : catalogue::allCalculators()) {
+  for (const calculators::CalculatorDescription& calculator : catalogue::allCalculators()) {
     // Lists written as they are made have a window of their own, with its own tests.
     if (tools::writesListAsMade(calculator.id)) continue;
     SCOPED_TRACE(calculator.id);
-    domain::ResultHistory history;
+    calculators::ResultHistory history;
     testing::ScriptedPrompts prompts;
     CCalculatorDialog dialog(calculator, history, prompts);
     const bool calculated = dialog.calculate();
@@ -58,7 +56,7 @@ TEST(WindowAndCommandLine, EveryCalculatorGivesTheSameResultsAndReport) {
     ASSERT_EQ(run.status, 0) << run.err;
 
     // The result fields: the command line prints each (after its label).
-    for (const domain::ResultField& result : calculator.results) {
+    for (const calculators::ResultField& result : calculator.results) {
       const auto* field = dialog.findChild<QLineEdit*>(QString::fromStdString("result-" + result.id));
       ASSERT_NE(field, nullptr) << result.id;
       const std::string shown = field->text().toStdString();

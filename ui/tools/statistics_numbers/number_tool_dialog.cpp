@@ -22,10 +22,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "financial/calculator_inputs.h"
-#include "financial/messages.h"
-#include "financial/report_files.h"
-#include "financial/report_text.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/messages.h"
+#include "calculators/report_files.h"
+#include "calculators/report_text.h"
 #include "settings/atomic_file.h"
 #include "tools/numbers/number_text.h"
 #include "window_kit/qt_text.h"
@@ -39,9 +39,6 @@
 
 namespace zentivo::ui::tools {
 namespace {
-
-
-namespace domain = zentivo::financial;
 
 constexpr const char* kMersenneCaption = "Generate Mersenne prime numbers (2^n-1 and then check if result is prime)";
 constexpr std::string_view kStoppedStatus = "Stopped. The list holds the numbers found so far.";
@@ -129,7 +126,7 @@ QWidget* CNumberToolDialog::buildTask(std::size_t task) {
   auto* form = new QFormLayout(box);
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   std::vector<QLineEdit*> edits;
-  const auto initial = domain::initialFieldTexts(calculator, {});
+  const auto initial = calculators::initialFieldTexts(calculator, {});
   for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
     auto* edit = new QLineEdit(QString::fromStdString(initial[f]), box);
     edit->setObjectName(QString::fromStdString(calculator.id + "-" + calculator.fields[f].id));
@@ -176,18 +173,18 @@ void CNumberToolDialog::runTask(std::size_t task) {
     answers_[task]->setPlainText(QString::fromStdString(spec.randomAnswer(random_)));
     return;
   }
-  const auto outcome = domain::calculate(spec.calculator, fieldTexts(task), {});
-  if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+  const auto outcome = calculators::calculate(spec.calculator, fieldTexts(task), {});
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
     return;
   }
-  const auto& shown = std::get<domain::Calculation>(outcome).shown;
+  const auto& shown = std::get<calculators::Calculation>(outcome).shown;
   if (answers_[task] != nullptr) answers_[task]->setPlainText(shown.empty() ? QString() : QString::fromStdString(shown[0]));
 }
 
 void CNumberToolDialog::startList(std::size_t task) {
   const auto& spec = layout_.tasks[task];
-  const auto inputs = domain::readInputs(spec.calculator, fieldTexts(task), {});
+  const auto inputs = calculators::readInputs(spec.calculator, fieldTexts(task), {});
   cancelRequested_ = false;
   permille_ = 0;
   workResult_.reset();
@@ -219,7 +216,7 @@ void CNumberToolDialog::finishList() {
   if (!workResult_) return;
   auto outcome = std::move(*workResult_);
   workResult_.reset();
-  if (const auto* refusal = std::get_if<domain::Refusal>(&outcome)) {
+  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
     status_->clear();
     prompts_.showMessage(this, QString::fromStdString(refusal->message));
     return;
@@ -315,7 +312,7 @@ void CNumberToolDialog::print() {
   financial::printReportWith(this, prompts_, [this](QPagedPaintDevice& device) {
     financial::ReportPagePainter painter(device);
     if (!painter.begun()) return false;
-    writeListReport(domain::kPrintLineEnd, [&painter](std::string_view piece) {
+    writeListReport(calculators::kPrintLineEnd, [&painter](std::string_view piece) {
       painter.add(piece);
       return true;
     });
@@ -325,19 +322,19 @@ void CNumberToolDialog::print() {
 
 // The rows go to the file as they are made (a text file, as the report's Save).
 void CNumberToolDialog::save() {
-  const auto format = domain::ReportFormat::Text;
-  const auto chosen = prompts_.chooseSavePath(this, financial::qtFileFilter(domain::reportSaveFilter(format)), QString());
+  const auto format = calculators::ReportFormat::Text;
+  const auto chosen = prompts_.chooseSavePath(this, financial::qtFileFilter(calculators::reportSaveFilter(format)), QString());
   if (!chosen || chosen->isEmpty()) return;
-  const std::string path = domain::reportSavePath(chosen->toStdString(), format);
+  const std::string path = calculators::reportSavePath(chosen->toStdString(), format);
   if (std::filesystem::exists(path)) {
-    const QString question = QString::fromStdString(domain::replaceQuestion(path));
+    const QString question = QString::fromStdString(calculators::replaceQuestion(path));
     if (!prompts_.confirmReplace(this, question, financial::ReplaceButtons::YesNo)) return;
   }
-  const bool saved = !domain::unusableReportPath(path) &&
+  const bool saved = !calculators::unusableReportPath(path) &&
                      settings::writeFileAtomicallyFrom(path, [this](const std::function<bool(std::string_view)>& write) {
-                       return writeListReport(domain::kSaveLineEnd, write);
+                       return writeListReport(calculators::kSaveLineEnd, write);
                      });
-  if (!saved) prompts_.showMessage(this, fromView(domain::messages::kCouldNotCreateFile));
+  if (!saved) prompts_.showMessage(this, fromView(calculators::messages::kCouldNotCreateFile));
 }
 
 }  // namespace zentivo::ui::tools

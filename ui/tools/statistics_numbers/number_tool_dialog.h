@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "financial/calculator.h"
+#include "calculators/calculator.h"
 #include "tools/numbers/number_lists.h"
 #include "tools/numbers/runtime_random.h"
 
@@ -34,13 +34,13 @@ namespace zentivo::ui::tools {
 class NumberListModel;
 
 // Work of a list task, run off the window thread.
-using ListWork = std::function<zentivo::tools::ListOutcome(const zentivo::financial::CalculationInputs&,
+using ListWork = std::function<zentivo::tools::ListOutcome(const calculators::CalculationInputs&,
                                                            const zentivo::tools::ProgressReport&)>;
 // Work of an answer task with the dialog's generator (the random numbers).
 using RandomAnswer = std::string (*)(zentivo::tools::RuntimeRandom&);
 
 struct NumberTask {
-  zentivo::financial::CalculatorDescription calculator;  // fields, button caption, answer label, compute
+  calculators::CalculatorDescription calculator;  // fields, button caption, answer label, compute
   ListWork listWork;                // set for list tasks
   RandomAnswer randomAnswer = nullptr;
   std::string statusWhileWorking;   // the status field's text while the list is made

@@ -11,21 +11,21 @@ namespace {
 
 namespace domain = zentivo::tools;
 
-domain::ListOutcome primeWork(const zentivo::financial::CalculationInputs& in, const domain::ProgressReport& progress) {
+domain::ListOutcome primeWork(const calculators::CalculationInputs& in, const domain::ProgressReport& progress) {
   return domain::primeListOf(in.number(0), in.number(1), progress);
 }
 
-domain::ListOutcome randomWork(const zentivo::financial::CalculationInputs& in, const domain::ProgressReport& progress) {
+domain::ListOutcome randomWork(const calculators::CalculationInputs& in, const domain::ProgressReport& progress) {
   // The list seeds the generator with the current time.
   const auto seed = static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
   return domain::randomListOf({in.count(0), in.count(1), in.count(2)}, seed, progress);
 }
 
-domain::ListOutcome fibonacciWork(const zentivo::financial::CalculationInputs& in, const domain::ProgressReport&) {
+domain::ListOutcome fibonacciWork(const calculators::CalculationInputs& in, const domain::ProgressReport&) {
   return domain::fibonacciListOf(in.count(0), in.count(1));
 }
 
-zentivo::financial::CalculatorDescription tool(const std::string& id) {
+calculators::CalculatorDescription tool(const std::string& id) {
   for (auto& calculator : domain::numberToolCalculators()) {
     if (calculator.id == id) return std::move(calculator);
   }

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "financial/calculator_inputs.h"
-#include "financial/messages.h"
-#include "financial/printf_format.h"
-#include "financial/text_number.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/messages.h"
+#include "calculators/printf_format.h"
+#include "calculators/text_number.h"
 #include "tools/statistics/statistics_calculators.h"
 #include "window_kit/qt_text.h"
 #include "window_kit/dialog_button.h"
@@ -23,19 +23,16 @@
 
 namespace zentivo::ui::tools {
 namespace {
-
-
-namespace domain = zentivo::financial;
 using zentivo::tools::SampleEntry;
 
 // Stored values show in full, so entering a shown value again keeps it.
 constexpr const char* kValueFormat = "%.15g";
 
-QString valueText(double value) { return QString::fromStdString(domain::formatText(kValueFormat, {value})); }
+QString valueText(double value) { return QString::fromStdString(calculators::formatText(kValueFormat, {value})); }
 
 // The layouts name fields every statistics calculator has.
-std::size_t fieldIndex(const domain::CalculatorDescription& calculator, std::string_view id) {
-  return domain::findField(calculator, id).value();
+std::size_t fieldIndex(const calculators::CalculatorDescription& calculator, std::string_view id) {
+  return calculators::findField(calculator, id).value();
 }
 
 }  // namespace
@@ -161,7 +158,7 @@ std::optional<std::size_t> CSampleEntryWidget::columnOf(std::size_t field) const
 
 std::string CSampleEntryWidget::text(std::size_t field) const {
   if (field == layout_.countField) return countEdit_->text().toStdString();
-  if (const auto column = columnOf(field)) return domain::listText(entry_.enteredValues(*column), kValueFormat);
+  if (const auto column = columnOf(field)) return calculators::listText(entry_.enteredValues(*column), kValueFormat);
   return {};
 }
 
@@ -175,7 +172,7 @@ void CSampleEntryWidget::setText(std::size_t field, const std::string& text) {
   if (!column) return;
   // The first column replaces the samples; the others join it.
   if (*column == 0) entry_.clear();
-  entry_.setColumn(*column, domain::readList(text));
+  entry_.setColumn(*column, calculators::readList(text));
   showSampleNumber();
 }
 
@@ -183,7 +180,7 @@ void CSampleEntryWidget::countChanged() {
   const std::string countText = countEdit_->text().toStdString();
   // A count that makes no sense leaves the samples as they are until Calculate refuses it.
   if (zentivo::tools::countTextMessage(countText, layout_.pairs)) return;
-  entry_.setCount(static_cast<std::size_t>(domain::readCount(countText)));
+  entry_.setCount(static_cast<std::size_t>(calculators::readCount(countText)));
   showSampleNumber();
 }
 
@@ -211,14 +208,14 @@ bool CSampleEntryWidget::enterSample() {
   };
   const std::string countText = countEdit_->text().toStdString();
   if (const auto message = zentivo::tools::countTextMessage(countText, layout_.pairs)) return refuse(*message);
-  if (entry_.count() == 0) return refuse(domain::messages::kValuesMakeNoSense);
+  if (entry_.count() == 0) return refuse(calculators::messages::kValuesMakeNoSense);
   std::vector<double> values;
   for (QLineEdit* edit : valueEdits_) {
-    const auto value = domain::readStrictAmount(edit->text().toStdString());
+    const auto value = calculators::readStrictAmount(edit->text().toStdString());
     if (!value) {
       edit->setFocus(Qt::OtherFocusReason);
       edit->selectAll();
-      return refuse(domain::messages::kValuesMakeNoSense);
+      return refuse(calculators::messages::kValuesMakeNoSense);
     }
     values.push_back(*value);
   }

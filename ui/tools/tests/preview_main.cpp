@@ -16,6 +16,7 @@
 #include "ui/financial/calculator_session.h"
 #include "ui/financial/user_prompts.h"
 #include "ui/tools/time_page.h"
+#include "calculators/result_history.h"
 #include "ui/tools/tool_pages.h"
 #include "ui/tools/tool_pages_host.h"
 #include "ui/tools/unit_conversion_dialog.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   financial::DialogPrompts prompts;
   if (what == "chi-squared") {
     // After Calculate, with its long verdict.
-    zentivo::financial::ResultHistory history;
+    zentivo::calculators::ResultHistory history;
     financial::CCalculatorDialog dialog(zentivo::tools::chiSquaredCalculator(), history, prompts);
     dialog.show();
     const char* values[] = {"40", "10", "20", "30"};

@@ -153,7 +153,7 @@ TEST_F(ToolPagesTest, ReturnRunsThePrimeAndFibonacciTasks) {
 // After Calculate the chi-squared dialog grew from 384 to 2267 pixels, its OK
 // and Done buttons off the screen, and reopened that wide.
 TEST_F(ToolPagesTest, ChiSquaredVerdictKeepsTheDialogOnTheScreen) {
-  zentivo::financial::ResultHistory history;
+  calculators::ResultHistory history;
   const QRect area = QApplication::primaryScreen()->availableGeometry();
   {
     financial::CCalculatorDialog dialog(zentivo::tools::chiSquaredCalculator(), history, prompts);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "financial/report_text.h"
+#include "calculators/report_text.h"
 #include "tools/numbers/tests/peak_memory.h"
 #include "ui/financial/tests/test_support.h"
 #include "ui/tools/statistics_numbers/number_list_model.h"
@@ -59,7 +59,7 @@ TEST_F(NumberListViewTest, TenDigitPrimesStayApartWhenSavedAndShown) {
   const std::string saved = financial::testing::readFile(folder / "primes.txt");
   EXPECT_EQ(saved,
             " 999999929 999999937 1000000007 1000000009 1000000021 1000000033 1000000087 1000000093 1000000097\r\n");
-  EXPECT_EQ(words(dialog.listReport(zentivo::financial::kPrintLineEnd)), words(saved));
+  EXPECT_EQ(words(dialog.listReport(calculators::kPrintLineEnd)), words(saved));
 
   // Every cell shows its whole number, and the new list starts at its left.
   for (int column = 0; column < 9; ++column) {

@@ -14,8 +14,8 @@
 
 #include "catalogue/calculator_catalogue.h"
 
-#include "financial/messages.h"
-#include "financial/state_record.h"
+#include "calculators/messages.h"
+#include "calculators/state_record.h"
 #include "settings/state_block.h"
 #include "tools/statistics/statistics_calculators.h"
 #include "tools/statistics/statistics_messages.h"
@@ -169,7 +169,7 @@ TEST_F(SampleEntryTest, CountsThatMakeNoSenseAreRefused) {
     press(dialog, "enter-sample");
   });
   ASSERT_EQ(prompts.messages.size(), 4u);
-  for (const auto& message : prompts.messages) EXPECT_EQ(message, zentivo::financial::messages::kValuesMakeNoSense);
+  for (const auto& message : prompts.messages) EXPECT_EQ(message, calculators::messages::kValuesMakeNoSense);
 }
 
 TEST_F(SampleEntryTest, RegressionOfPairsEnteredThroughTheSpin) {
@@ -238,10 +238,10 @@ TEST_F(SampleEntryTest, CtrlJReopensTheDialogWithItsSampleEntry) {
 TEST_F(SampleEntryTest, EveryStatisticsCalculatorKeepsItsLastInputsInItsOwnSlot) {
   for (const auto& calculator : zentivo::tools::statisticsCalculators()) {
     EXPECT_TRUE(catalogue::stateSlotOf(calculator.id).has_value()) << calculator.id;
-    EXPECT_LE(zentivo::financial::lastInputsRecordSize(calculator), settings::kStateSlotSize) << calculator.id;
+    EXPECT_LE(calculators::lastInputsRecordSize(calculator), settings::kStateSlotSize) << calculator.id;
   }
   const auto chiSquared = zentivo::tools::chiSquaredCalculator();
-  zentivo::financial::CalculationInputs inputs;
+  calculators::CalculationInputs inputs;
   inputs.values = {10, 20, 30, 5};
   financial::storeLastInputs(block, chiSquared, inputs);
   const auto loaded = financial::loadLastInputs(block, chiSquared);
