@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/tests/test_home.h"
+#include "testing/test_home.h"
 #include "worksheet/workbook_io.h"
 
 #include "financial/tests/calculator_runner.h"
@@ -18,7 +18,7 @@ namespace {
 
 using testing::runCalculator;
 
-using zentivo::financial::testing::testHome;
+using zentivo::test_support::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

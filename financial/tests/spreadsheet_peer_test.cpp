@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "financial/tests/calculator_runner.h"
-#include "financial/tests/test_home.h"
+#include "testing/test_home.h"
 #include "financial/framework_names.h"
 
 namespace zentivo::financial {
@@ -72,7 +72,7 @@ bool hasSsconvert() { return std::system("command -v ssconvert >/dev/null 2>&1")
 // Gnumeric's values of every formula, one per case, in order.
 std::vector<double> spreadsheetValues() {
   // CTest runs each case in its own process, several at once: one folder per process.
-  const auto folder = testing::testHome() / ("spreadsheet-peer-" + std::to_string(::getpid()));
+  const auto folder = test_support::testHome() / ("spreadsheet-peer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const auto input = folder / "formulas.csv";
   const auto output = folder / "values.csv";

@@ -16,7 +16,7 @@
 #include "calculators/report_save.h"
 #include "calculators/schedule_worksheet.h"
 #include "financial/tests/calculator_runner.h"
-#include "financial/tests/test_home.h"
+#include "testing/test_home.h"
 #include "worksheet/workbook_io.h"
 #include "settings/file_lock.h"
 
@@ -26,7 +26,7 @@
 namespace zentivo::financial {
 namespace {
 
-using testing::testHome;
+using zentivo::test_support::testHome;
 
 using test_shell::commandOutput;
 using test_shell::commandSucceeds;

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/tests/test_home.h"
+#include "testing/test_home.h"
 #include "testing/case_name.h"
 #include "testing/shell_command.h"
 
@@ -34,7 +34,7 @@ Result calc(const Arguments& args, const calculators::PdfWriter& pdf = nullptr) 
   return {status, out.str(), err.str()};
 }
 
-using zentivo::financial::testing::testHome;
+using zentivo::test_support::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

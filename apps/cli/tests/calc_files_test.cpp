@@ -14,12 +14,12 @@
 
 #include "apps/cli/calc_command.h"
 #include "calculators/list_file.h"
-#include "financial/tests/test_home.h"
+#include "testing/test_home.h"
 
 namespace zentivo::cli {
 namespace {
 
-using zentivo::financial::testing::testHome;
+using zentivo::test_support::testHome;
 
 struct Result {
   int status;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 #include "testing/case_name.h"
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 struct RoundingCase {
@@ -35,4 +34,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToDecimalsTest,
     [](const ::testing::TestParamInfo<RoundingCase>& testCase) { return zentivo::test_names::caseName(std::to_string(testCase.param.value) + " to " + std::to_string(testCase.param.decimals) + " decimals", testCase.index); });
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

@@ -1,9 +1,8 @@
 #include "calculators/calendar_date.h"
 
 #include <gtest/gtest.h>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 TEST(CalendarDateTest, EndOfMonthDayIsReducedAndCarried) {
@@ -33,4 +32,4 @@ TEST(CalendarDateTest, DayNumbersRoundTrip) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

@@ -8,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/tests/test_home.h"
-#include "financial/framework_names.h"
+#include "testing/test_home.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
-using testing::testHome;
+using zentivo::test_support::testHome;
 
 struct UnreadableCase {
   const char* title;
@@ -64,4 +63,4 @@ TEST(ListFileTest, StandardInputStopsAtTheCap) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

@@ -5,9 +5,8 @@
 #include <stdexcept>
 
 #include <gtest/gtest.h>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 TEST(PrintfFormatTest, FormatsLikePrintf) {
@@ -29,4 +28,4 @@ TEST(PrintfFormatTest, MismatchedArgumentsAreRefused) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

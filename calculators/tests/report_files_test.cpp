@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/tests/test_home.h"
-#include "financial/framework_names.h"
+#include "testing/test_home.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
-using zentivo::financial::testing::testHome;
+using zentivo::test_support::testHome;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,4 +54,4 @@ TEST(ReportFilesTest, HtmlPageEscapesTheReport) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

@@ -1,9 +1,8 @@
 #include "calculators/result_history.h"
 
 #include <gtest/gtest.h>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 HistoryRecord recordWith(double result) {
@@ -49,4 +48,4 @@ TEST(ResultHistoryTest, PagingFollowsTheEnablingRules) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

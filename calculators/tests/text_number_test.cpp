@@ -1,9 +1,8 @@
 #include "calculators/text_number.h"
 
 #include <gtest/gtest.h>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 TEST(TextNumberTest, AmountsTakeTheLeadingNumberAndOtherwiseZero) {
@@ -30,4 +29,4 @@ TEST(TextNumberTest, StrictFieldsRefuseAnythingButANumber) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

@@ -4,9 +4,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial {
+namespace zentivo::calculators {
 namespace {
 
 std::string numberedLines(int count) {
@@ -53,4 +52,4 @@ TEST(ReportPagesTest, TextRectangleStartsOnePointThreeInchesIn) {
 }
 
 }  // namespace
-}  // namespace zentivo::financial
+}  // namespace zentivo::calculators

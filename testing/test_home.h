@@ -3,9 +3,9 @@
 // so a test binary run by hand neither crashes nor writes into the user's folders.
 #include <cstdlib>
 #include <filesystem>
-#include "financial/framework_names.h"
 
-namespace zentivo::financial::testing {
+
+namespace zentivo::test_support {
 
 inline std::filesystem::path testHome() {
   const char* home = std::getenv("ZENTIVO_HOME");
@@ -15,4 +15,4 @@ inline std::filesystem::path testHome() {
   return dir;
 }
 
-}  // namespace zentivo::financial::testing
+}  // namespace zentivo::test_support
