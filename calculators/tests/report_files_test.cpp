@@ -14,12 +14,7 @@ namespace {
 
 using zentivo::test_support::testHome;
 
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using zentivo::test_support::readBytes;
 
 TEST(ReportFilesTest, ExtensionIsAppendedOnlyWhenAbsentAnywhere) {
   EXPECT_EQ(reportSavePath("report", ReportFormat::Text), "report.txt");

@@ -20,12 +20,7 @@ using testing::runCalculator;
 
 using zentivo::test_support::testHome;
 
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using zentivo::test_support::readBytes;
 
 SaveResult save(const testing::Run& run, const std::filesystem::path& path, const PdfWriter& pdf = nullptr) {
   const HistoryRecord record{readInputs(run.calculator, run.texts, run.choices), run.calculation()};

@@ -36,12 +36,7 @@ Result calc(const Arguments& args, const calculators::PdfWriter& pdf = nullptr) 
 
 using zentivo::test_support::testHome;
 
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using zentivo::test_support::readBytes;
 
 TEST(CalcCommandTest, ListsEveryCalculatorWithItsCaption) {
   const auto result = calc({"--list"});

@@ -35,12 +35,7 @@ Result calc(const Arguments& args, const std::string& input = "", const calculat
   return {status, out.str(), err.str()};
 }
 
-std::string readBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using zentivo::test_support::readBytes;
 
 std::filesystem::path freshFolder(const std::string& name) {
   const auto folder = testHome() / name;
