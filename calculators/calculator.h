@@ -2,6 +2,7 @@
 // A calculator described once, as data: what its dialog shows, how it reads
 // its fields, what it computes and how its report reads. The generic dialog,
 // the command line and the state file all work from this description.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,17 +120,20 @@ struct ReportSource {
 
 struct CalculatorDescription;
 
-using ComputeFunction = Outcome (*)(const CalculationInputs&);
-using ReportBuilder = std::string (*)(const CalculatorDescription&, const ReportSource&, std::string_view lineEnd);
+// The functions of a description may capture what they work on (a unit table, a shape),
+// so one function serves every row of a table.
+using ComputeFunction = std::function<Outcome(const CalculationInputs&)>;
+using ReportBuilder =
+    std::function<std::string(const CalculatorDescription&, const ReportSource&, std::string_view lineEnd)>;
 // Whether the text of a field is acceptable before computing (fields exchanged
 // as numbers); returns the refusal when it is not.
-using InputCheck = std::optional<Refusal> (*)(const std::vector<std::string>& fieldTexts);
+using InputCheck = std::function<std::optional<Refusal>(const std::vector<std::string>& fieldTexts)>;
 
 // Adjusts the other choice groups after one changed (a loan's length unit
 // follows its payment frequency).
-using ChoiceRule = void (*)(std::vector<int>& choices, std::size_t changedGroup);
-using OptionEnabledRule = bool (*)(const std::vector<int>& choices, std::size_t group, std::size_t option);
-using FieldReadOnlyRule = bool (*)(const std::vector<int>& choices, std::size_t field);
+using ChoiceRule = std::function<void(std::vector<int>& choices, std::size_t changedGroup)>;
+using OptionEnabledRule = std::function<bool(const std::vector<int>& choices, std::size_t group, std::size_t option)>;
+using FieldReadOnlyRule = std::function<bool(const std::vector<int>& choices, std::size_t field)>;
 
 enum class WindowWidth { Half, TwoThirds };
 

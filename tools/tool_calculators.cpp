@@ -58,15 +58,12 @@ std::string fieldText(const calculators::ReportSource& source, std::size_t field
 
 enum UnitGroup : std::size_t { kUnitGroup = 0, kFromGroup = 1 };
 
-template <std::size_t Table>
-const UnitRow& chosenRow(const std::vector<int>& choices) {
-  return unitTables()[Table].rows.at(static_cast<std::size_t>(choices.at(kUnitGroup)));
+const UnitRow& chosenRow(const UnitTable& table, const std::vector<int>& choices) {
+  return table.rows.at(static_cast<std::size_t>(choices.at(kUnitGroup)));
 }
 
-template <std::size_t Table>
-calculators::Outcome convertTableUnits(const calculators::CalculationInputs& inputs) {
-  const auto& table = unitTables()[Table];
-  const auto& row = chosenRow<Table>(inputs.choices);
+calculators::Outcome convertTableUnits(const UnitTable& table, const calculators::CalculationInputs& inputs) {
+  const auto& row = chosenRow(table, inputs.choices);
   const auto from = static_cast<UnitBox>(inputs.choice(kFromGroup));
   const auto boxes = convertUnits(row, from, inputs.number(0));
   if (!boxes) return calculators::Refusal{"The " + row.name + " has no factor in that column."};
@@ -80,26 +77,15 @@ calculators::Outcome convertTableUnits(const calculators::CalculationInputs& inp
   return shownCalculation({values[0], values[1], values[2]}, std::move(shown));
 }
 
-template <std::size_t Table>
-bool unitOptionEnabled(const std::vector<int>& choices, std::size_t group, std::size_t option) {
-  if (group != kFromGroup) return true;
-  return canConvertFrom(chosenRow<Table>(choices), static_cast<UnitBox>(option));
-}
-
-template <std::size_t Table>
-std::string unitTableReport(const calculators::CalculatorDescription&, const calculators::ReportSource& source,
-                            std::string_view lineEnd) {
-  const auto& table = unitTables()[Table];
-  const auto& inputs = source.record.inputs;
-  const auto& row = chosenRow<Table>(inputs.choices);
+std::string unitTableReport(const UnitTable& table, const calculators::ReportSource& source, std::string_view lineEnd) {
+  const auto& row = chosenRow(table, source.record.inputs.choices);
   const auto& results = source.record.calculation.results;
   if (results.size() < 3) return table.caption + std::string(lineEnd);
   return unitReport(table, row, {results[0], results[1], results[2]}, lineEnd);
 }
 
-template <std::size_t Table>
-calculators::CalculatorDescription unitCalculator() {
-  const auto& table = unitTables()[Table];
+// One calculator per unit table, each working on its own table.
+calculators::CalculatorDescription unitCalculator(const UnitTable& table) {
   std::vector<std::string> rowNames;
   for (const auto& row : table.rows) rowNames.push_back(row.name);
   calculators::CalculatorDescription calculator;
@@ -111,9 +97,12 @@ calculators::CalculatorDescription unitCalculator() {
                              choiceGroup("from", "Convert from:", {"unit", "metric", "imperial"})};
   calculator.results = {{"unit", "Unit:", "", ""}, {"metric", table.metricLabel + ":", "", ""},
                         {"imperial", table.imperialLabel + ":", "", ""}};
-  calculator.compute = convertTableUnits<Table>;
-  calculator.printText = unitTableReport<Table>;
-  calculator.optionEnabled = unitOptionEnabled<Table>;
+  calculator.compute = [&table](const calculators::CalculationInputs& inputs) { return convertTableUnits(table, inputs); };
+  calculator.printText = [&table](const calculators::CalculatorDescription&, const calculators::ReportSource& source,
+                                  std::string_view lineEnd) { return unitTableReport(table, source, lineEnd); };
+  calculator.optionEnabled = [&table](const std::vector<int>& choices, std::size_t group, std::size_t option) {
+    return group != kFromGroup || canConvertFrom(chosenRow(table, choices), static_cast<UnitBox>(option));
+  };
   calculator.keepsHistory = false;
   return calculator;
 }
@@ -218,9 +207,8 @@ std::string shapeFieldId(const std::string& label) {
   return label.substr(open + 1, label.find(')') - open - 1);
 }
 
-template <std::size_t ShapeIndex>
-calculators::Outcome shapeInputs(const calculators::CalculationInputs& inputs) {
-  const auto results = computeShape(shapes()[ShapeIndex], inputs.values);
+calculators::Outcome shapeInputs(const Shape& shape, const calculators::CalculationInputs& inputs) {
+  const auto results = computeShape(shape, inputs.values);
   calculators::Calculation calculation;
   for (const auto& result : results) {
     calculation.results.push_back(result.value);
@@ -242,24 +230,18 @@ std::string shapeReport(const calculators::CalculatorDescription& calculator, co
   return text;
 }
 
-template <std::size_t ShapeIndex>
-calculators::CalculatorDescription shapeCalculator() {
-  const Shape& shape = shapes()[ShapeIndex];
+// One calculator per shape, each working on its own shape.
+calculators::CalculatorDescription shapeCalculator(const Shape& shape) {
   calculators::CalculatorDescription calculator;
   calculator.id = "shape-" + shape.id;
   calculator.caption = "Area & Volume of Common Shapes: " + shape.name;
   calculator.calculateCaption = "Calculate";
   for (const auto& label : shape.inputLabels) calculator.fields.push_back(amountField(shapeFieldId(label), label));
   for (const auto& label : shape.resultLabels) calculator.results.push_back({shapeFieldId(label), label, "%.4f", ""});
-  calculator.compute = shapeInputs<ShapeIndex>;
+  calculator.compute = [&shape](const calculators::CalculationInputs& inputs) { return shapeInputs(shape, inputs); };
   calculator.printText = shapeReport;
   calculator.keepsHistory = false;
   return calculator;
-}
-
-template <std::size_t... Index>
-void addShapes(std::vector<calculators::CalculatorDescription>& all, std::index_sequence<Index...>) {
-  (all.push_back(shapeCalculator<Index>()), ...);
 }
 
 // ---- hourly wage and money counter ----
@@ -394,10 +376,10 @@ calculators::CalculatorDescription convertTimeCalculator() {
 }  // namespace
 
 std::vector<calculators::CalculatorDescription> toolCalculators() {
-  std::vector<calculators::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(), heatIndexCalculator(),
-                                              unitCalculator<0>(),     unitCalculator<1>(),   unitCalculator<2>(),
-                                              unitCalculator<3>(),     unitCalculator<4>()};
-  addShapes(all, std::make_index_sequence<8>{});
+  std::vector<calculators::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(),
+                                                      heatIndexCalculator()};
+  for (const UnitTable& table : unitTables()) all.push_back(unitCalculator(table));
+  for (const Shape& shape : shapes()) all.push_back(shapeCalculator(shape));
   all.push_back(hourlyWageCalculator());
   all.push_back(moneyCounterCalculator());
   all.push_back(elapsedTimeCalculator());

@@ -5,7 +5,9 @@
 #include "calculators/calculator_inputs.h"
 #include "financial/catalogue.h"
 #include "calculators/report_text.h"
+#include "tools/shapes.h"
 #include "tools/tool_calculators.h"
+#include "tools/unit_tables.h"
 
 namespace zentivo::tools {
 namespace {
@@ -50,6 +52,30 @@ TEST(ToolCalculators, IdsAreUniqueAndApartFromTheFinancialOnes) {
   EXPECT_TRUE(findToolCalculator("convert-length"));
   EXPECT_TRUE(findToolCalculator("shape-sphere"));
   EXPECT_FALSE(findToolCalculator("loan-payment"));
+}
+
+TEST(ToolCalculators, EveryUnitTableAndShapeHasItsCalculator) {
+  // Each row of the tables is a calculator of its own, whatever the number of rows.
+  for (const UnitTable& table : unitTables()) {
+    const auto calculator = findToolCalculator("convert-" + table.id);
+    ASSERT_TRUE(calculator.has_value()) << table.id;
+    EXPECT_EQ(calculator->caption, table.caption);
+    EXPECT_EQ(calculator->choiceGroups.at(0).options.size(), table.rows.size()) << table.id;
+  }
+  for (const Shape& shape : shapes()) {
+    const auto calculator = findToolCalculator("shape-" + shape.id);
+    ASSERT_TRUE(calculator.has_value()) << shape.id;
+    EXPECT_EQ(calculator->fields.size(), shape.inputLabels.size()) << shape.id;
+    // The calculator computes its own shape, not another row's.
+    std::vector<std::string> ones(calculator->fields.size(), "1");
+    const auto outcome = calculators::calculate(*calculator, ones, {});
+    ASSERT_TRUE(std::holds_alternative<calculators::Calculation>(outcome)) << shape.id;
+    std::vector<double> values(shape.inputLabels.size(), 1.0);
+    const auto expected = computeShape(shape, values);
+    const auto& results = std::get<calculators::Calculation>(outcome).results;
+    ASSERT_EQ(results.size(), expected.size()) << shape.id;
+    for (std::size_t k = 0; k < results.size(); ++k) EXPECT_DOUBLE_EQ(results[k], expected[k].value) << shape.id;
+  }
 }
 
 TEST(ToolCalculators, ConversionShowsTheThreeBoxes) {
