@@ -31,6 +31,10 @@ std::string labelled(std::string_view label, std::string_view rest) {
   return line;
 }
 
+std::string valueLine(const std::string& label, const std::string& text, std::string_view lineEnd) {
+  return labelled(label, formatText("%30s", {text})) + std::string(lineEnd);
+}
+
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
   std::string text;
   for (const auto& line : lines) {

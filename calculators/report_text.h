@@ -29,6 +29,9 @@ std::vector<std::string> resultLines(const CalculatorDescription& calculator, co
 // ("Residual value at \nend of productive life:") has its lines joined by a space.
 std::string oneLineLabel(std::string_view label);
 // A label and what follows it on a report line, with at least one space between.
+// A report line of the small tools: the label, then the text right-aligned in 30 characters.
+std::string valueLine(const std::string& label, const std::string& text, std::string_view lineEnd);
+
 std::string labelled(std::string_view label, std::string_view rest);
 
 std::string joinLines(const std::vector<std::string>& lines, std::string_view lineEnd);

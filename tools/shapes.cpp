@@ -1,5 +1,7 @@
 #include "tools/shapes.h"
 
+#include "calculators/report_text.h"
+
 #include <cmath>
 
 #include "calculators/rounding.h"
@@ -55,6 +57,18 @@ std::vector<ShapeResult> computeShape(const Shape& shape, const std::vector<doub
     results.push_back({shape.resultLabels[k], calculators::RoundToDecimals(values[k], 4)});
   }
   return results;
+}
+
+std::string shapeReport(const Shape& shape, const std::vector<std::string>& inputTexts,
+                        const std::vector<std::string>& resultTexts, std::string_view lineEnd) {
+  std::string text = std::string(kShapesTitle) + std::string(lineEnd) + shape.name + std::string(lineEnd);
+  for (std::size_t k = 0; k < shape.inputLabels.size(); ++k) {
+    text += calculators::valueLine(shape.inputLabels[k], k < inputTexts.size() ? inputTexts[k] : std::string(), lineEnd);
+  }
+  for (std::size_t k = 0; k < shape.resultLabels.size(); ++k) {
+    text += calculators::valueLine(shape.resultLabels[k], k < resultTexts.size() ? resultTexts[k] : std::string(), lineEnd);
+  }
+  return text;
 }
 
 }  // namespace zentivo::tools

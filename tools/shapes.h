@@ -19,10 +19,18 @@ struct Shape {
   std::vector<double> (*formula)(double a, double b, double c) = nullptr;  // one value per result
 };
 
+// The title of the shapes page's dialog, and the first line of a shape's report.
+inline constexpr const char* kShapesTitle = "Area & Volume of Common Shapes...";
+
 const std::vector<Shape>& shapes();
 const Shape* findShape(std::string_view id);
 
 // Inputs are taken as positive; missing inputs count as 0.
 std::vector<ShapeResult> computeShape(const Shape& shape, const std::vector<double>& inputs);
+
+// What Print and Save write for a shape, in the window and on the command line: the
+// title, the shape, then each input and each result as shown.
+std::string shapeReport(const Shape& shape, const std::vector<std::string>& inputTexts,
+                        const std::vector<std::string>& resultTexts, std::string_view lineEnd);
 
 }  // namespace zentivo::tools

@@ -45,9 +45,8 @@ calculators::Calculation shownCalculation(std::vector<double> results, std::vect
   return calculation;
 }
 
-// A line of the report: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const std::string& label, const std::string& text, std::string_view lineEnd) {
-  return calculators::labelled(label, calculators::formatText("%30s", {text})) + std::string(lineEnd);
+  return calculators::valueLine(label, text, lineEnd);
 }
 
 std::string fieldText(const calculators::ReportSource& source, std::size_t field) {
@@ -217,19 +216,6 @@ calculators::Outcome shapeInputs(const Shape& shape, const calculators::Calculat
   return calculation;
 }
 
-std::string shapeReport(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
-                        std::string_view lineEnd) {
-  std::string text = calculator.caption + std::string(lineEnd);
-  for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
-    text += reportLine(calculator.fields[f].label, fieldText(source, f), lineEnd);
-  }
-  const auto& results = source.record.calculation.results;
-  for (std::size_t r = 0; r < calculator.results.size() && r < results.size(); ++r) {
-    text += calculators::labelled(calculator.results[r].label, calculators::formatText("%30.4f", {results[r]})) + std::string(lineEnd);
-  }
-  return text;
-}
-
 // One calculator per shape, each working on its own shape.
 calculators::CalculatorDescription shapeCalculator(const Shape& shape) {
   calculators::CalculatorDescription calculator;
@@ -239,7 +225,10 @@ calculators::CalculatorDescription shapeCalculator(const Shape& shape) {
   for (const auto& label : shape.inputLabels) calculator.fields.push_back(amountField(shapeFieldId(label), label));
   for (const auto& label : shape.resultLabels) calculator.results.push_back({shapeFieldId(label), label, "%.4f", ""});
   calculator.compute = [&shape](const calculators::CalculationInputs& inputs) { return shapeInputs(shape, inputs); };
-  calculator.printText = shapeReport;
+  calculator.printText = [&shape](const calculators::CalculatorDescription&, const calculators::ReportSource& source,
+                                  std::string_view lineEnd) {
+    return shapeReport(shape, source.fieldTexts, source.record.calculation.shown, lineEnd);
+  };
   calculator.keepsHistory = false;
   return calculator;
 }

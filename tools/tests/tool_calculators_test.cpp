@@ -111,7 +111,8 @@ TEST(ToolCalculators, ShapesReportInputsAndResults) {
   const auto sphere = run("shape-sphere", {{"r", "1"}});
   EXPECT_EQ(shown(sphere), (std::vector<std::string>{"4.1888", "12.5664"}));
   EXPECT_EQ(sphere.report,
-            "Area & Volume of Common Shapes: Sphere\n"
+            "Area & Volume of Common Shapes...\n"
+            "Sphere\n"
             "Radius (r) :                             1\n"
             "Volume (V) :                        4.1888\n"
             "Surface area (A):                       12.5664\n");

@@ -42,10 +42,8 @@ QComboBox* numberChoice(QWidget* parent, const std::vector<int>& values, const c
 
 double numberOf(const QLineEdit* edit) { return core::readShownNumber(edit->text().toStdString()); }
 
-// The report's way of showing a value: the label, then the text right-aligned in 30 characters.
 std::string reportLine(const QString& label, const QString& text, std::string_view lineEnd) {
-  return calculators::labelled(label.toStdString(), formatText("%30s", {text.toStdString()})) +
-         std::string(lineEnd);
+  return calculators::valueLine(label.toStdString(), text.toStdString(), lineEnd);
 }
 
 }  // namespace
@@ -202,7 +200,7 @@ std::string CWindChillDialog::reportText(std::string_view lineEnd) const {
 }
 
 CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Area & Volume of Common Shapes..."));
+  setWindowTitle(QString::fromLatin1(domain::kShapesTitle));
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(QStringLiteral("Geometric Calculations"), this);
   auto* groupLayout = new QVBoxLayout(group);
@@ -281,15 +279,12 @@ void CShapesDialog::calculate() {
 }
 
 std::string CShapesDialog::reportText(std::string_view lineEnd) const {
-  std::string text = windowTitle().toStdString() + std::string(lineEnd) + shapes_->currentText().toStdString() +
-                     std::string(lineEnd);
-  for (std::size_t k = 0; k < inputs_.size(); ++k) {
-    if (!inputLabels_[k]->text().isEmpty()) text += reportLine(inputLabels_[k]->text(), inputs_[k]->text(), lineEnd);
-  }
-  for (std::size_t k = 0; k < results_.size(); ++k) {
-    if (!resultLabels_[k]->text().isEmpty()) text += reportLine(resultLabels_[k]->text(), results_[k]->text(), lineEnd);
-  }
-  return text;
+  const auto& shape = domain::shapes().at(static_cast<std::size_t>(shapes_->currentIndex()));
+  std::vector<std::string> inputTexts;
+  for (const auto* input : inputs_) inputTexts.push_back(input->text().toStdString());
+  std::vector<std::string> resultTexts;
+  for (const auto* result : results_) resultTexts.push_back(result->text().toStdString());
+  return domain::shapeReport(shape, inputTexts, resultTexts, lineEnd);
 }
 
 }  // namespace zentivo::ui::tools

@@ -14,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/calculator_inputs.h"
+#include "calculators/report_text.h"
 #include "settings/state_file.h"
 #include "tools/currency_list.h"
 #include "tools/statistics/statistics_calculators.h"
+#include "tools/shapes.h"
+#include "tools/tool_calculators.h"
 #include "tools/unit_tables.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_function_sheet.h"
@@ -287,6 +291,29 @@ TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
   const std::string saved = readFile(folder / "weight.txt");
   EXPECT_EQ(saved.substr(0, 15), "Dram (avdp) :  ");
   EXPECT_NE(saved.find("1.77185 g\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(ToolPagesTest, ShapesDialogReportsAsTheCommandLineDoes) {
+  CShapesDialog dialog(prompts);
+  auto* shapes = child<QComboBox>(&dialog, "shapes");
+  for (const auto& shape : zentivo::tools::shapes()) {
+    shapes->setCurrentIndex(shapes->findText(QString::fromStdString(shape.name)));
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < shape.inputLabels.size(); ++k) {
+      texts.push_back(std::to_string(k + 2));
+      child<QLineEdit>(&dialog, ("input-" + std::to_string(k)).c_str())->setText(QString::fromStdString(texts.back()));
+    }
+    child<QPushButton>(&dialog, "calculate")->click();
+    // What `zentivo calc shape-ID` prints for the same inputs.
+    const auto calculator = zentivo::tools::findToolCalculator("shape-" + shape.id);
+    ASSERT_TRUE(calculator.has_value()) << shape.id;
+    const auto outcome = calculators::calculate(*calculator, texts, {});
+    const calculators::HistoryRecord record{calculators::readInputs(*calculator, texts, {}),
+                                            std::get<calculators::Calculation>(outcome)};
+    const calculators::ReportSource source{record, texts};
+    EXPECT_EQ(dialog.reportText("\n"), calculators::saveReportText(*calculator, source, calculators::kPrintLineEnd))
+        << shape.id;
+  }
 }
 
 TEST_F(ToolPagesTest, ShapesDialogRelabelsAndComputes) {
