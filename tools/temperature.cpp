@@ -1,5 +1,7 @@
 #include "tools/temperature.h"
 
+#include "calculators/report_text.h"
+
 #include "calculators/printf_format.h"
 
 namespace zentivo::tools {
@@ -25,6 +27,15 @@ std::vector<TemperatureTableRow> temperatureTable() {
     row.cells[column + 1] = calculators::formatText("%.1f", {fahrenheitToCelsius(fahrenheit)});
   }
   return rows;
+}
+
+std::string temperatureReport(const std::string& typedTemperature, TemperatureScale inputScale,
+                              const TemperatureResult& result, std::string_view lineEnd) {
+  const char* scale = inputScale == TemperatureScale::Fahrenheit ? "Fahrenheit" : "Celsius";
+  return std::string(kTemperatureTitle) + std::string(lineEnd) +
+         calculators::valueLine("Enter the temperature :", typedTemperature, lineEnd) +
+         calculators::valueLine("Select  units for input:", scale, lineEnd) +
+         calculators::valueLine(result.label, result.value, lineEnd);
 }
 
 }  // namespace zentivo::tools

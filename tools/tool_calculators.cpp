@@ -115,27 +115,25 @@ calculators::Outcome convertTemperatureInputs(const calculators::CalculationInpu
   return shownCalculation({value}, {result.label + " " + result.value});
 }
 
-std::string temperatureReport(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
-                              std::string_view lineEnd) {
+std::string temperatureReportText(const calculators::CalculatorDescription&, const calculators::ReportSource& source,
+                                  std::string_view lineEnd) {
   const auto& inputs = source.record.inputs;
   const auto scale = inputs.choices.empty() ? TemperatureScale::Fahrenheit
                                             : static_cast<TemperatureScale>(inputs.choice(0));
   const auto result = convertTemperature(inputs.values.empty() ? 0.0 : inputs.number(0), scale);
-  return calculator.caption + std::string(lineEnd) + reportLine("Enter the temperature :", fieldText(source, 0), lineEnd) +
-         reportLine("Select  units for input:", scale == TemperatureScale::Fahrenheit ? "Fahrenheit" : "Celsius", lineEnd) +
-         reportLine(result.label, result.value, lineEnd);
+  return temperatureReport(fieldText(source, 0), scale, result, lineEnd);
 }
 
 calculators::CalculatorDescription temperatureCalculator() {
   calculators::CalculatorDescription calculator;
   calculator.id = "convert-temperature";
-  calculator.caption = "Convert Fahrenheit to/from Celsius Temperatures...";
+  calculator.caption = kTemperatureTitle;
   calculator.calculateCaption = "Click here to convert temperature...";
   calculator.fields = {amountField("temperature", "Enter the temperature :")};
   calculator.choiceGroups = {choiceGroup("units", "Select  units for input:", {"Fahrenheit", "Celsius"})};
   calculator.results = {{"result", "Result:", "", ""}};
   calculator.compute = convertTemperatureInputs;
-  calculator.printText = temperatureReport;
+  calculator.printText = temperatureReportText;
   calculator.keepsHistory = false;
   return calculator;
 }

@@ -49,7 +49,7 @@ std::string reportLine(const QString& label, const QString& text, std::string_vi
 }  // namespace
 
 CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Convert Fahrenheit to/from Celsius Temperatures..."));
+  setWindowTitle(QString::fromLatin1(domain::kTemperatureTitle));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   temperature_ = new QLineEdit(this);
@@ -113,10 +113,9 @@ void CTemperatureDialog::convert() {
 }
 
 std::string CTemperatureDialog::reportText(std::string_view lineEnd) const {
-  return windowTitle().toStdString() + std::string(lineEnd) +
-         reportLine(QStringLiteral("Enter the temperature :"), temperature_->text(), lineEnd) +
-         reportLine(QStringLiteral("Select  units for input:"), scale_->checkedButton()->text(), lineEnd) +
-         reportLine(resultLabel_->text(), result_->text(), lineEnd);
+  const domain::TemperatureResult shown{resultLabel_->text().toStdString(), result_->text().toStdString()};
+  return domain::temperatureReport(temperature_->text().toStdString(),
+                                   static_cast<domain::TemperatureScale>(scale_->checkedId()), shown, lineEnd);
 }
 
 CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* parent) : QDialog(parent) {

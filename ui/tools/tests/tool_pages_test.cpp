@@ -345,6 +345,26 @@ TEST_F(ToolPagesTest, WindChillAndHeatIndex) {
   EXPECT_EQ(child<QLabel>(&dialog, "heat-index")->text(), "The Heat Index is :  184");
 }
 
+TEST_F(ToolPagesTest, TemperatureDialogReportsAsTheCommandLineDoes) {
+  CTemperatureDialog dialog(prompts);
+  const auto calculator = zentivo::tools::findToolCalculator("convert-temperature");
+  ASSERT_TRUE(calculator.has_value());
+  for (const auto& [typed, celsius] : {std::pair{"100", true}, std::pair{"-40", false}, std::pair{"98.6", false}}) {
+    child<QLineEdit>(&dialog, "temperature")->setText(QString::fromLatin1(typed));
+    child<QRadioButton>(&dialog, celsius ? "celsius" : "fahrenheit")->setChecked(true);
+    child<QPushButton>(&dialog, "convert")->click();
+    // What `zentivo calc convert-temperature` prints for the same input.
+    const std::vector<std::string> texts{typed};
+    const std::vector<int> choices{celsius ? 1 : 0};
+    const auto outcome = calculators::calculate(*calculator, texts, choices);
+    const calculators::HistoryRecord record{calculators::readInputs(*calculator, texts, choices),
+                                            std::get<calculators::Calculation>(outcome)};
+    const calculators::ReportSource source{record, texts};
+    EXPECT_EQ(dialog.reportText("\n"), calculators::saveReportText(*calculator, source, calculators::kPrintLineEnd))
+        << typed;
+  }
+}
+
 TEST_F(ToolPagesTest, TemperatureDialogOpensOnZeroFahrenheit) {
   CTemperatureDialog dialog(prompts);
   EXPECT_EQ(child<QLabel>(&dialog, "result")->text(), "-17.8");
