@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) { return test_files::freshFolder("kept_tape_tests", name); }
-using test_files::bytesOf;
+using test_files::readBytes;
 
 constexpr std::string_view kColumn = "12.\n+  3.\n----------------------------\nRunning SubTotal  15\n";
 
@@ -36,7 +36,7 @@ TEST(KeptTape, ComesBackWithALineWhereTheEarlierRunEnded) {
   // The suite directory may not exist yet on a first Exit.
   const fs::path path = freshFolder("comes_back") / "not_yet" / "KeptTape.txt";
   ASSERT_FALSE(keepTape(path, kColumn));
-  EXPECT_EQ(bytesOf(path), "12.\r\n+  3.\r\n----------------------------\r\nRunning SubTotal  15\r\n");
+  EXPECT_EQ(readBytes(path), "12.\r\n+  3.\r\n----------------------------\r\nRunning SubTotal  15\r\n");
   const RestoredTape restored = restoreKeptTape(path, "2026-12-13 05:00");
   EXPECT_EQ(restored.error, "");
   EXPECT_EQ(restored.text, std::string(kColumn) + "==== kept from 2026-12-13 05:00 ====\n");
@@ -74,10 +74,10 @@ TEST(KeptTape, AFileThatCannotBeShownIsSetAsideNotWrittenOver) {
   EXPECT_NE(restored.error.find("is not a text file"), std::string::npos) << restored.error;
   EXPECT_NE(restored.error.find("KeptTape.txt.refused"), std::string::npos) << restored.error;
   EXPECT_FALSE(fs::exists(folder / "KeptTape.txt"));
-  EXPECT_EQ(bytesOf(folder / "KeptTape.txt.refused"), binary);
+  EXPECT_EQ(readBytes(folder / "KeptTape.txt.refused"), binary);
   // The next Exit keeps the new tape beside it.
   ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "5.\n"));
-  EXPECT_EQ(bytesOf(folder / "KeptTape.txt.refused"), binary);
+  EXPECT_EQ(readBytes(folder / "KeptTape.txt.refused"), binary);
 }
 
 TEST(KeptTape, AFifoOrFolderIsRefusedWithoutWaitingAndKept) {
@@ -113,7 +113,7 @@ TEST(KeptTape, ALinkedFileIsWrittenWhereTheLinkPoints) {
   ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "12.\n"));
   ASSERT_FALSE(keepTape(folder / "KeptTape.txt", "13.\n"));
   EXPECT_TRUE(fs::is_symlink(folder / "KeptTape.txt"));
-  EXPECT_EQ(bytesOf(folder / "dotfiles" / "tape.txt"), "13.\r\n");
+  EXPECT_EQ(readBytes(folder / "dotfiles" / "tape.txt"), "13.\r\n");
 }
 
 TEST(KeptTape, AnUnwritableFolderIsReported) {

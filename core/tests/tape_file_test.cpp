@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) { return test_files::freshFolder("tape_file_tests", name); }
-using test_files::bytesOf;
+using test_files::readBytes;
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary);
@@ -31,7 +31,7 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 TEST(TapeFile, SavesCrlfTextAndOpensItAgain) {
   const fs::path path = freshFolder("round_trip") / "tape.txt";
   ASSERT_EQ(saveTapeFile(path, "12.\n+  3.\r\nInvoice 42 \u00e9\n"), std::nullopt);
-  EXPECT_EQ(bytesOf(path), "12.\r\n+  3.\r\nInvoice 42 \u00e9\r\n");
+  EXPECT_EQ(readBytes(path), "12.\r\n+  3.\r\nInvoice 42 \u00e9\r\n");
   EXPECT_FALSE(fs::exists(path.string() + ".saving"));
   const OpenedTapeFile opened = openTapeFile(path);
   ASSERT_TRUE(opened.text) << opened.error;
@@ -47,7 +47,7 @@ TEST(TapeFile, AFailedSaveKeepsTheOldFile) {
   const auto error = saveTapeFile(path, "new\n");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("cannot be saved"), std::string::npos);
-  EXPECT_EQ(bytesOf(path), "old\r\n");
+  EXPECT_EQ(readBytes(path), "old\r\n");
 }
 
 struct RefusedCase {

@@ -3,9 +3,9 @@
 // bytes as they lie on disk.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "testing/test_home.h"
 
 namespace zentivo::core::test_files {
 
@@ -18,11 +18,6 @@ inline std::filesystem::path freshFolder(const std::string& group, const std::st
   return folder;
 }
 
-inline std::string bytesOf(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using test_support::readBytes;
 
 }  // namespace zentivo::core::test_files

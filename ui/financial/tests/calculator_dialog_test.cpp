@@ -287,13 +287,13 @@ TEST_F(CalculatorDialogTest, PaymentScheduleWindowListsAndSavesTheSchedule) {
   EXPECT_EQ(listed, 128);
   EXPECT_EQ(secondPayment.rfind("2026/03/28", 0), 0u) << secondPayment;
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_EQ(testing::readFile(path).substr(0, 4), std::string("\xD0\xCF\x11\xE0", 4));
+  EXPECT_EQ(testing::readBytes(path).substr(0, 4), std::string("\xD0\xCF\x11\xE0", 4));
   if (!testing::hasProgram("ssconvert")) GTEST_SKIP() << "ssconvert is not installed";
   const auto csv = path.parent_path() / "loan.csv";
   // Cells as Gnumeric shows them: the amounts are numbers with two decimals.
   testing::commandOutput("ssconvert -T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' '" + path.string() +
                          "' '" + csv.string() + "' 2>/dev/null");
-  const std::string sheet = testing::readFile(csv);
+  const std::string sheet = testing::readBytes(csv);
   EXPECT_EQ(sheet.rfind("Month,Payment,Interest,Principal,Balance", 0), 0u) << sheet.substr(0, 200);
   EXPECT_NE(sheet.find("2026/02/28,500.00,274.74,225.26,40985.48"), std::string::npos);
 }
@@ -418,8 +418,8 @@ TEST_F(CalculatorSaveTest, TextGetsItsExtensionAndCrLfLineEnds) {
   const std::string expected =
       "Calculate Effective Interest Rate\r\n1. Annual Interest Rate:  10.00\r\nPayments made every month\r\n"
       "The Annual Effective Interest Rate is:        10.4713  \r\n";  // the line end in a field of 4
-  EXPECT_EQ(testing::readFile(folder / "rate.txt"), expected);
-  EXPECT_EQ(testing::readFile(folder / "report.txt.old"), expected);
+  EXPECT_EQ(testing::readBytes(folder / "rate.txt"), expected);
+  EXPECT_EQ(testing::readBytes(folder / "report.txt.old"), expected);
   EXPECT_FALSE(std::filesystem::exists(folder / "report.txt.old.txt"));
   EXPECT_TRUE(prompts.messages.empty());
 }
@@ -434,12 +434,12 @@ TEST_F(CalculatorSaveTest, ReplacingAnExistingFileIsAskedFirst) {
   ASSERT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(prompts.questions.front(), path.string() + " already exist\nDo you want to replace it?");
   EXPECT_EQ(prompts.questionButtons.front(), ReplaceButtons::YesNo);
-  EXPECT_EQ(testing::readFile(path), "old");
+  EXPECT_EQ(testing::readBytes(path), "old");
 
   prompts.replaceAnswer = true;
   prompts.savePaths = {path.string()};
   button(dialog.get(), "save")->click();
-  EXPECT_NE(testing::readFile(path).find("10.4713"), std::string::npos);
+  EXPECT_NE(testing::readBytes(path).find("10.4713"), std::string::npos);
 }
 
 TEST_F(CalculatorSaveTest, AFileThatCannotBeCreatedIsReported) {
@@ -457,7 +457,7 @@ TEST_F(CalculatorSaveTest, WebPageIsEscaped) {
   type(dialog.get(), "rate", "10<b>&\"");
   prompts.savePaths = {(folder / "rate").string()};
   button(dialog.get(), "save")->click();
-  const std::string page = testing::readFile(folder / "rate.html");
+  const std::string page = testing::readBytes(folder / "rate.html");
   EXPECT_NE(page.find("<html"), std::string::npos);
   EXPECT_NE(page.find("10&lt;b&gt;&amp;"), std::string::npos);
   EXPECT_EQ(page.find("10<b>"), std::string::npos);
@@ -469,7 +469,7 @@ TEST_F(CalculatorSaveTest, PdfHoldsThePrintedPage) {
   prompts.savePaths = {(folder / "rate").string()};
   button(dialog.get(), "save")->click();
   const auto path = folder / "rate.pdf";
-  EXPECT_EQ(testing::readFile(path).substr(0, 5), "%PDF-");
+  EXPECT_EQ(testing::readBytes(path).substr(0, 5), "%PDF-");
   if (!testing::hasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   const std::string text = testing::commandOutput("pdftotext -layout '" + path.string() + "' -");
   EXPECT_NE(text.find("Page 1"), std::string::npos);
@@ -481,7 +481,7 @@ TEST_F(CalculatorSaveTest, PrintToPdfFileFromThePrintDialog) {
   prompts.printToPdf = (folder / "printed.pdf").string();
   button(dialog.get(), "print")->click();
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_EQ(testing::readFile(*prompts.printToPdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(testing::readBytes(*prompts.printToPdf).substr(0, 5), "%PDF-");
 }
 
 TEST_F(CalculatorSaveTest, ScheduleGoesToItsWorksheet) {
@@ -499,13 +499,13 @@ TEST_F(CalculatorSaveTest, ScheduleGoesToItsWorksheet) {
   button(dialog.get(), "save")->click();
   EXPECT_TRUE(prompts.questions.empty());  // a workbook is added to, never replaced
   EXPECT_TRUE(prompts.messages.empty());
-  const std::string bytes = testing::readFile(path);
+  const std::string bytes = testing::readBytes(path);
   ASSERT_GE(bytes.size(), 8u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\xD0\xCF\x11\xE0", 4));  // a compound file
   if (!testing::hasProgram("ssconvert")) GTEST_SKIP() << "ssconvert is not installed";
   testing::commandOutput("ssconvert -S '" + path.string() + "' '" + (folder / "sheet_%s.csv").string() +
                          "' 2>/dev/null");
-  const std::string sheet = testing::readFile(folder / "sheet_FutureValueOfInvestment.csv");
+  const std::string sheet = testing::readBytes(folder / "sheet_FutureValueOfInvestment.csv");
   EXPECT_NE(sheet.find("Time,Investment,Interest"), std::string::npos);
   EXPECT_NE(sheet.find("2024/02/29"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "sheet_WorksheetBackup.csv"));

@@ -75,10 +75,10 @@ TEST(ReportPrinting, APdfOverTheSizeLimitKeepsTheOldFile) {
   EXPECT_FALSE(result.saved);
   EXPECT_EQ(result.message, calculators::messages::kCouldNotCreateFile);
   EXPECT_NE(result.detail.find("File too large"), std::string::npos) << result.detail;
-  EXPECT_EQ(testing::readFile(path), "%PDF old");
+  EXPECT_EQ(testing::readBytes(path), "%PDF old");
   // Without the limit the same pages are written.
   ASSERT_TRUE(writeReport(calculators::ReportFormat::Pdf, content, path.string()).saved);
-  EXPECT_EQ(testing::readFile(path).rfind("%PDF", 0), 0u);
+  EXPECT_EQ(testing::readBytes(path).rfind("%PDF", 0), 0u);
   EXPECT_GT(std::filesystem::file_size(path), 2048u);
 }
 
@@ -118,7 +118,7 @@ TEST(ReportSaving, ScheduleSaveFollowsTheExtension) {
   saveScheduleWithDialog(nullptr, prompts, content);
   saveScheduleWithDialog(nullptr, prompts, content);
   EXPECT_EQ(prompts.defaultSuffixes.front(), "txt");
-  EXPECT_EQ(testing::readFile(folder / "schedule.txt"), "a\r\nb\r\n");
+  EXPECT_EQ(testing::readBytes(folder / "schedule.txt"), "a\r\nb\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "schedule.csv"));
 
   prompts.replaceAnswer = false;
@@ -126,7 +126,7 @@ TEST(ReportSaving, ScheduleSaveFollowsTheExtension) {
   content.saveText = "changed\r\n";
   saveScheduleWithDialog(nullptr, prompts, content);
   EXPECT_EQ(prompts.questionButtons.back(), ReplaceButtons::OkCancel);
-  EXPECT_EQ(testing::readFile(folder / "schedule.txt"), "a\r\nb\r\n");
+  EXPECT_EQ(testing::readBytes(folder / "schedule.txt"), "a\r\nb\r\n");
 }
 
 }  // namespace

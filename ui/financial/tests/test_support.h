@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "ui/tests/test_application.h"
 
 #include "testing/shell_command.h"
+#include "testing/test_home.h"
 
 namespace zentivo::ui::financial::testing {
 
@@ -69,12 +68,7 @@ inline std::filesystem::path scratchFolder(const std::string& name) {
   return folder;
 }
 
-inline std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using test_support::readBytes;
 
 using test_shell::commandOutput;
 using test_shell::hasProgram;

@@ -68,7 +68,7 @@ TEST(WindowAndCommandLine, EveryCalculatorGivesTheSameResultsAndReport) {
     const std::string dialogFile = folder.filePath(QString::fromStdString(calculator.id + "-window.txt")).toStdString();
     prompts.savePaths.push_back(dialogFile);
     dialog.save();
-    EXPECT_EQ(testing::readFile(dialogFile), testing::readFile(cliFile));
+    EXPECT_EQ(testing::readBytes(dialogFile), testing::readBytes(cliFile));
     ++compared;
   }
   EXPECT_GE(compared, 70);

@@ -42,7 +42,7 @@ namespace zentivo::ui::tools {
 namespace {
 
 using financial::testing::ScriptedPrompts;
-using financial::testing::readFile;
+using financial::testing::readBytes;
 using financial::testing::scratchFolder;
 using financial::testing::testApplication;
 using financial::testing::whenModalOpens;
@@ -288,7 +288,7 @@ TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
   const auto folder = scratchFolder("tools-save");
   prompts.savePaths.push_back((folder / "weight").string());
   child<QPushButton>(&dialog, "save")->click();
-  const std::string saved = readFile(folder / "weight.txt");
+  const std::string saved = readBytes(folder / "weight.txt");
   EXPECT_EQ(saved.substr(0, 15), "Dram (avdp) :  ");
   EXPECT_NE(saved.find("1.77185 g\r\n"), std::string::npos) << saved;
 }

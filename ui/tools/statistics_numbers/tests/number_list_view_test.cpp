@@ -56,7 +56,7 @@ TEST_F(NumberListViewTest, TenDigitPrimesStayApartWhenSavedAndShown) {
   ASSERT_EQ(list.size(), 9u);
   prompts.savePaths.push_back((folder / "primes").string());
   dialog.save();
-  const std::string saved = financial::testing::readFile(folder / "primes.txt");
+  const std::string saved = financial::testing::readBytes(folder / "primes.txt");
   EXPECT_EQ(saved,
             " 999999929 999999937 1000000007 1000000009 1000000021 1000000033 1000000087 1000000093 1000000097\r\n");
   EXPECT_EQ(words(dialog.listReport(calculators::kPrintLineEnd)), words(saved));
@@ -105,7 +105,7 @@ TEST_F(NumberListViewTest, PrintsALongListPageByPage) {
   dialog.print();
   EXPECT_TRUE(prompts.messages.empty());
   // 9592 primes: 960 rows, 50 a page.
-  const std::string pdf = financial::testing::readFile(folder / "primes.pdf");
+  const std::string pdf = financial::testing::readBytes(folder / "primes.pdf");
   std::size_t pages = 0;
   for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
     if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;

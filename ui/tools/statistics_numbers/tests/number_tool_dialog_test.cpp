@@ -108,7 +108,7 @@ TEST_F(NumberToolDialogTest, FibonacciListSavesRowsOfFour) {
   dialog.waitForWork();
   prompts.savePaths.push_back((folder / "series").string());
   dialog.save();
-  const auto text = financial::testing::readFile(folder / "series.txt");
+  const auto text = financial::testing::readBytes(folder / "series.txt");
   EXPECT_EQ(text.substr(0, 82), std::string(19, ' ') + "0" + std::string(19, ' ') + "1" + std::string(19, ' ') + "1" +
                                     std::string(19, ' ') + "2\r\n");
 }
