@@ -7,11 +7,11 @@
 #include <string>
 
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 
 namespace {
 
-namespace fin = zentivo::financial;
+namespace catalogue = zentivo::catalogue;
 namespace calculators = zentivo::calculators;
 
 std::string manyCashFlows() {
@@ -53,7 +53,7 @@ void calculateOnce(benchmark::State& state, const calculators::CalculatorDescrip
 }
 
 void registerAll() {
-  for (const auto& calculator : fin::allCalculators()) {
+  for (const auto& calculator : catalogue::allCalculators()) {
     benchmark::RegisterBenchmark(("initial/" + calculator.id).c_str(), [calculator](benchmark::State& state) {
       calculateOnce(state, calculator, {});
     })->Unit(benchmark::kMicrosecond);

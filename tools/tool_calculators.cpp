@@ -16,7 +16,6 @@
 namespace zentivo::tools {
 namespace {
 
-
 calculators::ChoiceGroup choiceGroup(std::string id, std::string label, const std::vector<std::string>& names,
                              int initialIndex = 0) {
   calculators::ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, false};
@@ -84,6 +83,8 @@ std::string unitTableReport(const UnitTable& table, const calculators::ReportSou
 }
 
 // One calculator per unit table, each working on its own table.
+}  // namespace
+
 calculators::CalculatorDescription unitCalculator(const UnitTable& table) {
   std::vector<std::string> rowNames;
   for (const auto& row : table.rows) rowNames.push_back(row.name);
@@ -106,6 +107,8 @@ calculators::CalculatorDescription unitCalculator(const UnitTable& table) {
   return calculator;
 }
 
+namespace {
+
 // ---- temperature ----
 
 calculators::Outcome convertTemperatureInputs(const calculators::CalculationInputs& inputs) {
@@ -124,6 +127,8 @@ std::string temperatureReportText(const calculators::CalculatorDescription&, con
   return temperatureReport(fieldText(source, 0), scale, result, lineEnd);
 }
 
+}  // namespace
+
 calculators::CalculatorDescription temperatureCalculator() {
   calculators::CalculatorDescription calculator;
   calculator.id = "convert-temperature";
@@ -137,6 +142,8 @@ calculators::CalculatorDescription temperatureCalculator() {
   calculator.keepsHistory = false;
   return calculator;
 }
+
+namespace {
 
 // ---- wind chill and heat index ----
 
@@ -168,6 +175,8 @@ std::string choicesReport(const calculators::CalculatorDescription& calculator, 
   return text;
 }
 
+}  // namespace
+
 calculators::CalculatorDescription windChillCalculator() {
   calculators::CalculatorDescription calculator;
   calculator.id = "wind-chill";
@@ -196,6 +205,8 @@ calculators::CalculatorDescription heatIndexCalculator() {
   return calculator;
 }
 
+namespace {
+
 // ---- shapes ----
 
 // "Radius (r) :" gives the field id "r".
@@ -215,6 +226,8 @@ calculators::Outcome shapeInputs(const Shape& shape, const calculators::Calculat
 }
 
 // One calculator per shape, each working on its own shape.
+}  // namespace
+
 calculators::CalculatorDescription shapeCalculator(const Shape& shape) {
   calculators::CalculatorDescription calculator;
   calculator.id = "shape-" + shape.id;
@@ -231,6 +244,8 @@ calculators::CalculatorDescription shapeCalculator(const Shape& shape) {
   return calculator;
 }
 
+namespace {
+
 // ---- hourly wage and money counter ----
 
 calculators::Outcome hourlyWageInputs(const calculators::CalculationInputs& inputs) {
@@ -239,6 +254,8 @@ calculators::Outcome hourlyWageInputs(const calculators::CalculationInputs& inpu
   const double rounded = calculators::RoundToDecimals(wage, 2);
   return shownCalculation({rounded}, {calculators::formatText("%.2f", {rounded})});
 }
+
+}  // namespace
 
 calculators::CalculatorDescription hourlyWageCalculator() {
   calculators::CalculatorDescription calculator;
@@ -256,10 +273,14 @@ calculators::CalculatorDescription hourlyWageCalculator() {
   return calculator;
 }
 
+namespace {
+
 calculators::Outcome moneyCounterInputs(const calculators::CalculationInputs& inputs) {
   const double total = calculators::RoundToDecimals(moneyTotal(inputs.values), 2);
   return shownCalculation({total}, {calculators::formatText("%.2f", {total})});
 }
+
+}  // namespace
 
 calculators::CalculatorDescription moneyCounterCalculator() {
   calculators::CalculatorDescription calculator;
@@ -272,6 +293,8 @@ calculators::CalculatorDescription moneyCounterCalculator() {
   calculator.keepsHistory = false;
   return calculator;
 }
+
+namespace {
 
 // ---- time calculator ----
 
@@ -324,6 +347,8 @@ std::string timeOutputReport(const calculators::CalculatorDescription&, const ca
   return text;
 }
 
+}  // namespace
+
 calculators::CalculatorDescription elapsedTimeCalculator() {
   calculators::CalculatorDescription calculator;
   calculator.id = "time-elapsed";
@@ -359,8 +384,6 @@ calculators::CalculatorDescription convertTimeCalculator() {
   calculator.keepsHistory = false;
   return calculator;
 }
-
-}  // namespace
 
 std::vector<calculators::CalculatorDescription> toolCalculators() {
   std::vector<calculators::CalculatorDescription> all{temperatureCalculator(), windChillCalculator(),

@@ -10,6 +10,22 @@
 
 namespace zentivo::tools {
 
+struct Shape;
+struct UnitTable;
+
+// One description per dialog step; a unit table or a shape is captured, not copied.
+calculators::CalculatorDescription temperatureCalculator();
+calculators::CalculatorDescription windChillCalculator();
+calculators::CalculatorDescription heatIndexCalculator();
+calculators::CalculatorDescription unitCalculator(const UnitTable& table);
+calculators::CalculatorDescription shapeCalculator(const Shape& shape);
+calculators::CalculatorDescription hourlyWageCalculator();
+calculators::CalculatorDescription moneyCounterCalculator();
+calculators::CalculatorDescription elapsedTimeCalculator();
+calculators::CalculatorDescription convertTimeCalculator();
+
+// All of the above, in the order of their pages.
+
 std::vector<calculators::CalculatorDescription> toolCalculators();
 std::optional<calculators::CalculatorDescription> findToolCalculator(std::string_view id);
 

@@ -14,7 +14,6 @@
 #include "catalogue/calculator_catalogue.h"
 #include "apps/cli/program_options.h"
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
 #include "calculators/messages.h"
 #include "calculators/report_files.h"
 #include "calculators/list_file.h"

@@ -55,5 +55,6 @@ CalculatorDescription futureValueSeriesCalculator();
 CalculatorDescription presentValueSingleCalculator();
 CalculatorDescription savingsGoalCalculator();
 CalculatorDescription savingsAccumulatedCalculator();
+CalculatorDescription breakEvenCalculator();
 
 }  // namespace zentivo::financial

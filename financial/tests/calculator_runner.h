@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/report_text.h"
 #include "financial/framework_names.h"
 
@@ -37,7 +37,7 @@ struct Run {
 
 inline Run runCalculator(const std::string& id, const std::map<std::string, std::string>& fields,
                          const std::map<std::string, std::string>& choices = {}) {
-  auto calculator = findCalculator(id);
+  auto calculator = catalogue::findCalculator(id);
   EXPECT_TRUE(calculator) << id;
   Run run{*calculator, initialFieldTexts(*calculator, CalendarDate{2026, 1, 31}), initialChoices(*calculator), {}};
   for (const auto& [fieldId, text] : fields) {

@@ -222,35 +222,30 @@ TEST(FinancialTwoTest, LoanSeriesScheduleEndsWithTheRemainingBalance) {
 // Every calculator, with its initial fields and with every field empty,
 // computes without hanging or crashing: a result, a message, or not a number.
 TEST(FinancialTwoTest, EveryEntryComputesOnInitialAndEmptyFields) {
-  for (const auto& category : financialTwoCategories()) {
+  for (const auto& category : catalogue::financialTwoCategories()) {
     for (const auto& entry : category.entries) {
-      if (entry.calculatorId.empty()) continue;
-      const auto calculator = findCalculator(entry.calculatorId);
-      if (!calculator) {
-        // "Other Calculators" open the other pages' calculators, tested with them.
-        EXPECT_TRUE(tools::findToolCalculator(entry.calculatorId)) << entry.calculatorId;
-        continue;
-      }
-      const auto initial = runCalculator(entry.calculatorId, {});
+      const auto calculator = catalogue::findCalculator(entry.id);
+      ASSERT_TRUE(calculator) << entry.id;
+      const auto initial = runCalculator(entry.id, {});
       if (!initial.refused()) {
-        EXPECT_EQ(initial.calculation().shown.size(), calculator->results.size()) << entry.calculatorId;
+        EXPECT_EQ(initial.calculation().shown.size(), calculator->results.size()) << entry.id;
       }
       std::map<std::string, std::string> empty;
       for (const auto& field : calculator->fields) {
         if (field.kind != FieldKind::Date) empty[field.id] = "";
       }
-      const auto blank = runCalculator(entry.calculatorId, empty);
+      const auto blank = runCalculator(entry.id, empty);
       if (!blank.refused()) {
-        EXPECT_FALSE(blank.calculation().shown.empty()) << entry.calculatorId;
+        EXPECT_FALSE(blank.calculation().shown.empty()) << entry.id;
       }
     }
   }
 }
 
-TEST(FinancialTwoTest, EveryEntryNamesItsCalculator) {
-  for (const auto& category : financialTwoCategories()) {
+TEST(FinancialTwoTest, EveryEntryDescribesTheCalculatorOfItsId) {
+  for (const auto& category : catalogue::financialTwoCategories()) {
     for (const auto& entry : category.entries) {
-      EXPECT_FALSE(entry.calculatorId.empty()) << entry.text();
+      EXPECT_EQ(entry.describe().id, entry.id) << entry.placement.text;
     }
   }
 }
@@ -259,17 +254,17 @@ TEST(FinancialTwoTest, EveryEntryNamesItsCalculator) {
 // calculator answers (a result, not a number, or a message) without hanging.
 TEST(FinancialTwoTest, ExtremeFieldValuesNeverHangOrCrash) {
   const char* extremes[] = {"-1", "1e308", "-1e308", "2147483647", "-2147483648", "0.000001"};
-  for (const auto& category : financialTwoCategories()) {
+  for (const auto& category : catalogue::financialTwoCategories()) {
     for (const auto& entry : category.entries) {
-      const auto found = findCalculator(entry.calculatorId);
-      if (!found) continue;  // the other pages' calculators, tested with them
+      const auto found = catalogue::findCalculator(entry.id);
+      if (!found) continue;
       const auto& calculator = *found;
       for (const auto& field : calculator.fields) {
         if (field.kind == FieldKind::Date) continue;
         for (const char* value : extremes) {
-          const auto run = runCalculator(entry.calculatorId, {{field.id, value}});
+          const auto run = runCalculator(entry.id, {{field.id, value}});
           if (!run.refused()) {
-            EXPECT_EQ(run.calculation().shown.size(), calculator.results.size()) << entry.calculatorId;
+            EXPECT_EQ(run.calculation().shown.size(), calculator.results.size()) << entry.id;
           }
         }
       }

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/messages.h"
 #include "calculators/report_text.h"
 #include "financial/tests/calculator_runner.h"
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 // wherever the field carries that bound, before anything is computed.
 TEST(FrameBoundsTest, EveryBoundedFieldRefusesItsBound) {
   int checked = 0;
-  for (const auto& calculator : allCalculators()) {
+  for (const auto& calculator : catalogue::allCalculators()) {
     // Inputs the calculator accepts: 10 in every number field.
     auto valid = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < valid.size(); ++f) {
@@ -107,7 +107,7 @@ std::string inputsReport(const CalculatorDescription& calculator, const std::vec
 
 TEST(ReportChoicesTest, EveryChoiceThatChangesTheResultIsNamed) {
   int compared = 0;
-  for (const auto& calculator : allCalculators()) {
+  for (const auto& calculator : catalogue::allCalculators()) {
     if (calculator.printText != nullptr || calculator.saveText != nullptr) continue;
     auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
@@ -152,8 +152,7 @@ TEST(ResultLinesTest, LabelAndShownTextOnOneLine) {
 // with a field's or a result's label has a space between it and the value, and
 // a label that breaks over lines in its dialog stands on one line.
 TEST(ReportLinesTest, EveryLabelIsPartedFromItsValueAndKeptOnOneLine) {
-  std::vector<CalculatorDescription> calculators = allCalculators();
-  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
+  const std::vector<CalculatorDescription> calculators = catalogue::allCalculators();
   int reports = 0;
   for (const auto& calculator : calculators) {
     auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
@@ -204,8 +203,7 @@ bool showsNanOrInf(const std::string& text) {
 // No calculator shows "nan" or "inf": zeros and blanks in any field give a
 // result or a refusal (Pension Benefit at a 0 % rate once showed "nan").
 TEST(NotANumberTest, NoCalculatorShowsNanOrInf) {
-  std::vector<CalculatorDescription> calculators = allCalculators();
-  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
+  const std::vector<CalculatorDescription> calculators = catalogue::allCalculators();
   for (const auto& calculator : calculators) {
     const auto initial = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
     std::vector<std::vector<std::string>> samples;
@@ -259,7 +257,7 @@ std::vector<std::size_t> rightEdges(const std::string& line, bool heading) {
 // line) ends where a heading ends, so the headings stand over their columns.
 TEST(ScheduleHeadingsTest, HeadingsStandOverTheirColumns) {
   int schedules = 0;
-  for (const auto& calculator : allCalculators()) {
+  for (const auto& calculator : catalogue::allCalculators()) {
     auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
       const auto kind = calculator.fields[f].kind;

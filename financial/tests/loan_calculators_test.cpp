@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/messages.h"
+#include "catalogue/calculator_catalogue.h"
 #include "financial/tests/calculator_runner.h"
 #include "testing/case_name.h"
 #include "financial/framework_names.h"
@@ -116,7 +117,7 @@ TEST(LoanPaymentTest, PrintTextNamesTheLoanAndItsPayment) {
 }
 
 TEST(LoanPaymentTest, EachPeriodCountsInPeriodsOnly) {
-  auto calculator = *findCalculator("loan-payment");
+  auto calculator = *catalogue::findCalculator("loan-payment");
   auto choices = initialChoices(calculator);
   selectChoice(calculator, choices, 0, 4);
   EXPECT_EQ(choices[1], 2);

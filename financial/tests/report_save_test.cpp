@@ -10,6 +10,7 @@
 #include "testing/test_home.h"
 #include "worksheet/workbook_io.h"
 
+#include "catalogue/calculator_catalogue.h"
 #include "financial/tests/calculator_runner.h"
 #include "financial/framework_names.h"
 
@@ -110,7 +111,7 @@ TEST(ReportSaveTest, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(ReportSaveTest, SaveBeforeCalculateNamesTheCalculateButton) {
-  const auto calculator = findCalculator("loan-payment");
+  const auto calculator = catalogue::findCalculator("loan-payment");
   ASSERT_TRUE(calculator);
   EXPECT_EQ(nothingToSaveMessage(*calculator), "There is no result to save yet: press \"Calculate loan payment\" first.");
 }

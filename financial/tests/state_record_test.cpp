@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "financial/framework_names.h"
 
 namespace zentivo::financial {
@@ -27,7 +27,9 @@ CalculationInputs sampleInputs(const CalculatorDescription& calculator) {
 }
 
 TEST(StateRecordTest, EveryCalculatorRoundTripsItsLastInputsWithinItsSlot) {
-  for (const auto& calculator : allCalculators()) {
+  for (const auto& entry : catalogue::entries()) {
+    if (!entry.slot) continue;
+    const auto calculator = entry.describe();
     const CalculationInputs inputs = sampleInputs(calculator);
     const auto record = encodeLastInputs(calculator, inputs);
     EXPECT_EQ(record.size(), lastInputsRecordSize(calculator)) << calculator.id;
@@ -40,7 +42,7 @@ TEST(StateRecordTest, EveryCalculatorRoundTripsItsLastInputsWithinItsSlot) {
 }
 
 TEST(StateRecordTest, LayoutPutsDoublesFirstThenIntegersThenChoices) {
-  const auto calculator = *findCalculator("loan-payment");
+  const auto calculator = *catalogue::findCalculator("loan-payment");
   const auto record = encodeLastInputs(calculator, sampleInputs(calculator));
   // amount, rate; length, year, month, day; frequency, unit.
   ASSERT_EQ(record.size(), 2u * 8u + 4u * 4u + 2u * 4u);
@@ -52,7 +54,7 @@ TEST(StateRecordTest, LayoutPutsDoublesFirstThenIntegersThenChoices) {
 }
 
 TEST(StateRecordTest, UnwrittenDamagedOrWrongSizedRecordsAreNotTakenAsTheyAre) {
-  const auto calculator = *findCalculator("loan-payment");
+  const auto calculator = *catalogue::findCalculator("loan-payment");
   std::vector<std::uint8_t> record(lastInputsRecordSize(calculator), 0);
   EXPECT_FALSE(decodeLastInputs(calculator, record));
   std::fill(record.begin(), record.end(), 0xFF);

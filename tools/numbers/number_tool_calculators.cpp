@@ -143,6 +143,13 @@ std::vector<CalculatorDescription> numberToolCalculators() {
   };
 }
 
+std::optional<CalculatorDescription> numberToolCalculator(std::string_view id) {
+  for (auto& calculator : numberToolCalculators()) {
+    if (calculator.id == id) return std::move(calculator);
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // Gathers lines into pieces of about 64 KiB for the sink.

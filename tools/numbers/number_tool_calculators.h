@@ -11,6 +11,8 @@
 namespace zentivo::tools {
 
 std::vector<calculators::CalculatorDescription> numberToolCalculators();
+// One of them by id: "prime-check", "prime-list", "random-number", ...
+std::optional<calculators::CalculatorDescription> numberToolCalculator(std::string_view id);
 
 // Whether the tool's list is written as it is made (the prime and random lists),
 // so that a list of any length needs little memory.

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/report_text.h"
 #include "tools/shapes.h"
 #include "tools/tool_calculators.h"
@@ -12,7 +12,6 @@
 namespace zentivo::tools {
 namespace {
 
-namespace fin = zentivo::financial;
 
 struct Run {
   calculators::Outcome outcome;
@@ -42,11 +41,11 @@ Run run(std::string_view id, const std::vector<std::pair<std::string, std::strin
 
 std::vector<std::string> shown(const Run& result) { return std::get<calculators::Calculation>(result.outcome).shown; }
 
-TEST(ToolCalculators, IdsAreUniqueAndApartFromTheFinancialOnes) {
-  std::set<std::string> ids;
-  for (const auto& calculator : fin::allCalculators()) ids.insert(calculator.id);
+TEST(ToolCalculators, EveryToolIsInTheCatalogueOnce) {
+  std::multiset<std::string> ids;
+  for (const auto& calculator : catalogue::allCalculators()) ids.insert(calculator.id);
   for (const auto& calculator : toolCalculators()) {
-    EXPECT_TRUE(ids.insert(calculator.id).second) << calculator.id;
+    EXPECT_EQ(ids.count(calculator.id), 1u) << calculator.id;
     EXPECT_NE(calculator.compute, nullptr) << calculator.id;
   }
   EXPECT_TRUE(findToolCalculator("convert-length"));

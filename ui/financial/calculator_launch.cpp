@@ -14,13 +14,18 @@ int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prom
     const auto fieldGroup = session.lastFieldGroup;
     return runCalculator(parent, session, prompts, calculator, fieldGroup);
   }
-  const auto calculator = catalogue::findCalculator(calculatorId);
-  if (!calculator) {
+  const auto entry = catalogue::findEntry(calculatorId);
+  if (!entry) {
     const auto message = calculators::messages::kNotImplemented;
     prompts.showMessage(parent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     return QDialog::Rejected;
   }
-  return runCalculator(parent, session, prompts, *calculator);
+  return runCalculator(parent, session, prompts, *entry);
+}
+
+int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts, const catalogue::Entry& entry) {
+  if (session.openInLayout) return session.openInLayout(parent, prompts, entry);
+  return runCalculator(parent, session, prompts, entry.describe());
 }
 
 int runCalculator(QWidget* parent, CalculatorSession& session, UserPrompts& prompts,

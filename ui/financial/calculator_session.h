@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calculators/calculator.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/result_history.h"
 #include "ui/financial/field_group_editor.h"
 #include "settings/state_block.h"
@@ -36,6 +37,9 @@ struct CalculatorSession {
   // (a calculator, a conversion, a shape or a number tool), for Ctrl+J; empty
   // until a dialog was opened. Returns the dialog's result.
   std::function<int(QWidget* parent, UserPrompts& prompts)> reopenLast;
+  // Opens a calculator in its layout. The tool pages install the one that knows
+  // every layout; without it every calculator opens in the generic dialog.
+  std::function<int(QWidget* parent, UserPrompts& prompts, const catalogue::Entry& entry)> openInLayout;
 };
 
 // No value for a calculator without a slot or a slot never written.

@@ -7,22 +7,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "ui/financial/calculator_launch.h"
 #include "ui/financial/calculator_session.h"
 
 namespace zentivo::ui::financial {
 
-namespace domain = zentivo::financial;
-
 CFinaicalPP::CFinaicalPP(CalculatorSession& session, UserPrompts& prompts, QWidget* parent)
     : QWidget(parent), session_(session), prompts_(prompts) {
   auto* layout = new QVBoxLayout(this);
-  for (const auto& pageButton : domain::financialOneButtons()) {
+  for (const auto& pageButton : catalogue::pageButtons(catalogue::Page::FinancialOne)) {
+    const auto& entry = pageButton.entries.front();
     auto* pushButton = new QPushButton(QString::fromStdString(pageButton.text), this);
-    pushButton->setObjectName(QString::fromStdString(pageButton.calculatorId));
-    connect(pushButton, &QPushButton::clicked, this, [this, id = pageButton.calculatorId] {
-      if (runCalculator(this, session_, prompts_, id) == QDialog::Accepted) emit calculatorAccepted();
+    pushButton->setObjectName(QString::fromStdString(entry.id));
+    connect(pushButton, &QPushButton::clicked, this, [this, entry] {
+      if (runCalculator(this, session_, prompts_, entry) == QDialog::Accepted) emit calculatorAccepted();
     });
     layout->addWidget(pushButton);
   }
@@ -36,7 +35,7 @@ CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, Q
   entries_ = new QListWidget(this);
   categories_->setObjectName(QStringLiteral("category-list"));
   entries_->setObjectName(QStringLiteral("entry-list"));
-  for (const auto& category : domain::financialTwoCategories()) {
+  for (const auto& category : catalogue::financialTwoCategories()) {
     categories_->addItem(QString::fromStdString(category.title));
   }
   layout->addWidget(categories_, 2);
@@ -48,7 +47,7 @@ CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, Q
 }
 
 void CFinancialPP2::selectCategory(int category) {
-  const auto categories = domain::financialTwoCategories();
+  const auto categories = catalogue::financialTwoCategories();
   if (category < 0 || category >= static_cast<int>(categories.size())) category = 0;
   session_.financialTwoCategory = category;
   {
@@ -57,17 +56,15 @@ void CFinancialPP2::selectCategory(int category) {
   }
   entries_->clear();
   for (const auto& entry : categories[static_cast<std::size_t>(category)].entries) {
-    entries_->addItem(QString::fromStdString(entry.text()));
+    entries_->addItem(QString::fromStdString(entry.placement.text));
   }
 }
 
 void CFinancialPP2::openEntry(int entry) {
-  const auto categories = domain::financialTwoCategories();
+  const auto categories = catalogue::financialTwoCategories();
   const auto& entries = categories.at(static_cast<std::size_t>(session_.financialTwoCategory)).entries;
   if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  // An entry whose calculator is not built yet gets the not-implemented message.
-  if (runCalculator(this, session_, prompts_, entries[static_cast<std::size_t>(entry)].calculatorId) ==
-      QDialog::Accepted) {
+  if (runCalculator(this, session_, prompts_, entries[static_cast<std::size_t>(entry)]) == QDialog::Accepted) {
     emit calculatorAccepted();
   }
 }

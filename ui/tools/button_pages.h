@@ -1,10 +1,10 @@
 #pragma once
 // The sheet's pages that are rows of buttons: "Statistical ...", "Unit
-// Conversions...", "Geometric ..." and "Mathematical ...".
+// Conversions...", "Geometric ..." and "Mathematical ...", each drawn from the
+// catalogue's buttons of its page.
 #include <QWidget>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include "catalogue/calculator_catalogue.h"
 
 namespace zentivo::ui::financial {
 struct CalculatorSession;
@@ -13,24 +13,18 @@ class UserPrompts;
 
 namespace zentivo::ui::tools {
 
-struct PageButton {
-  std::string text;
-  std::string id;  // the button's object name; empty for "Reserved for future use"
-  std::function<int(QWidget* page)> open;  // the dialog's result; none for a disabled button
-};
-
-// A page of buttons, one under the other.
+// A page of buttons, one under the other, then `reservedRows` disabled
+// "Reserved for future use" buttons.
 class CButtonPage : public QWidget {
   Q_OBJECT
 
  public:
-  CButtonPage(const std::vector<PageButton>& buttons, QWidget* parent = nullptr);
+  CButtonPage(catalogue::Page page, financial::CalculatorSession& session, financial::UserPrompts& prompts,
+              int reservedRows = 0, QWidget* parent = nullptr);
 
  signals:
   // A dialog ended with OK: the sheet closes.
   void calculatorAccepted();
-  // A button is about to open its dialog: how to open it again (Ctrl+J).
-  void dialogOpening(const std::function<int(QWidget* parent)>& open);
 };
 
 class CProPageStatistic : public CButtonPage {
@@ -42,13 +36,14 @@ class CProPageStatistic : public CButtonPage {
 class CPropageUnitConversion : public CButtonPage {
   Q_OBJECT
  public:
-  CPropageUnitConversion(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+  CPropageUnitConversion(financial::CalculatorSession& session, financial::UserPrompts& prompts,
+                         QWidget* parent = nullptr);
 };
 
 class CProPageGeometric : public CButtonPage {
   Q_OBJECT
  public:
-  CProPageGeometric(financial::UserPrompts& prompts, QWidget* parent = nullptr);
+  CProPageGeometric(financial::CalculatorSession& session, financial::UserPrompts& prompts, QWidget* parent = nullptr);
 };
 
 class CProPageMathematical : public CButtonPage {

@@ -12,7 +12,7 @@
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/messages.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/list_field_editor.h"
@@ -21,7 +21,6 @@
 namespace zentivo::ui::financial {
 namespace {
 
-namespace domain = zentivo::financial;
 using testing::ScriptedPrompts;
 
 class CalculatorDialogTest : public ::testing::Test {
@@ -29,7 +28,7 @@ class CalculatorDialogTest : public ::testing::Test {
   void SetUp() override { testing::testApplication(); }
 
   std::unique_ptr<CCalculatorDialog> open(const std::string& id) {
-    auto calculator = domain::findCalculator(id);
+    auto calculator = catalogue::findCalculator(id);
     EXPECT_TRUE(calculator.has_value()) << id;
     return std::make_unique<CCalculatorDialog>(*calculator, history, prompts);
   }

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_inputs.h"
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/tests/test_support.h"
@@ -16,13 +16,10 @@
 namespace zentivo::ui::financial {
 namespace {
 
-namespace domain = zentivo::financial;
 using testing::ScriptedPrompts;
 
 std::vector<calculators::CalculatorDescription> everyCalculator() {
-  std::vector<calculators::CalculatorDescription> calculators = domain::allCalculators();
-  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
-  return calculators;
+  return catalogue::allCalculators();
 }
 
 QRect availableArea(const QWidget* widget) { return widget->screen()->availableGeometry(); }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/list_field_editor.h"
@@ -17,7 +17,6 @@
 namespace zentivo::ui::financial {
 namespace {
 
-namespace domain = zentivo::financial;
 using testing::ScriptedPrompts;
 
 void press(QWidget* target, int key) {
@@ -32,7 +31,7 @@ class DialogKeyboardTest : public ::testing::Test {
   void SetUp() override { testing::testApplication(); }
 
   std::unique_ptr<CCalculatorDialog> open(const std::string& id) {
-    auto calculator = domain::findCalculator(id);
+    auto calculator = catalogue::findCalculator(id);
     EXPECT_TRUE(calculator.has_value()) << id;
     return std::make_unique<CCalculatorDialog>(*calculator, history, prompts);
   }
@@ -97,8 +96,7 @@ TEST_F(DialogKeyboardTest, ReturnInAFieldCalculates) {
 // Every calculator of the catalogue: no read-only field (a result, or an input
 // its choices fill) is reached by Tab.
 TEST_F(DialogKeyboardTest, NoReadOnlyFieldIsInTheTabChain) {
-  std::vector<calculators::CalculatorDescription> calculators = domain::allCalculators();
-  for (const auto& tool : zentivo::tools::toolCalculators()) calculators.push_back(tool);
+  const std::vector<calculators::CalculatorDescription> calculators = catalogue::allCalculators();
   for (const auto& calculator : calculators) {
     calculators::ResultHistory own;
     CCalculatorDialog dialog(calculator, own, prompts);

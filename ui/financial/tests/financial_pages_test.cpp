@@ -9,7 +9,7 @@
 
 #include "catalogue/calculator_catalogue.h"
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/messages.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_launch.h"
@@ -21,7 +21,6 @@
 namespace zentivo::ui::financial {
 namespace {
 
-namespace domain = zentivo::financial;
 
 class FinancialPagesTest : public ::testing::Test {
  protected:
@@ -107,7 +106,7 @@ TEST_F(FinancialPagesTest, OkOfACalculatorClosesTheSheetAndDoneDoesNot) {
 TEST_F(FinancialPagesTest, LastInputsGoToTheSlotAndComeBackWithAnEmptyHistory) {
   calculateEffectiveRateThen("done");
   runCalculator(nullptr, session, prompts, "effective-rate");
-  const auto calculator = domain::findCalculator("effective-rate");
+  const auto calculator = catalogue::findCalculator("effective-rate");
   const auto stored = loadLastInputs(block, *calculator);
   ASSERT_TRUE(stored.has_value());
   EXPECT_DOUBLE_EQ(stored->number(0), 12.0);
@@ -144,7 +143,7 @@ TEST(CalculatorStateSlots, StoringOneSlotLeavesEveryOtherByteAlone) {
   std::string bytes(settings::kStateBlockSize, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251 + 1);
   settings::StateBlock block = settings::StateBlock::fromBytes(bytes);
-  const auto calculator = domain::findCalculator("loan-payment");
+  const auto calculator = catalogue::findCalculator("loan-payment");
   calculators::CalculationInputs inputs;
   inputs.values = {41210.74, 8.0, 10.0, 20000.0};
   inputs.choices = {3, 1};
@@ -160,10 +159,10 @@ TEST(CalculatorStateSlots, StoringOneSlotLeavesEveryOtherByteAlone) {
   EXPECT_EQ(loaded->choices, inputs.choices);
 }
 
-TEST(CalculatorStateSlots, EveryCalculatorOfTheCatalogueHasASlotThatFits) {
-  for (const auto& calculator : domain::allCalculators()) {
-    const auto slot = catalogue::stateSlotOf(calculator.id);
-    EXPECT_TRUE(slot.has_value()) << calculator.id;
+TEST(CalculatorStateSlots, EveryCalculatorWithASlotStartsWithNoLastInputs) {
+  for (const auto& entry : catalogue::entries()) {
+    if (!entry.slot) continue;
+    const auto calculator = entry.describe();
     EXPECT_FALSE(loadLastInputs(settings::StateBlock{}, calculator).has_value()) << calculator.id;
   }
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <string>
 
-#include "financial/catalogue.h"
+#include "catalogue/calculator_catalogue.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_session.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     sheet.show();
     return app.exec();
   }
-  if (auto other = zentivo::financial::findCalculator(what)) {
+  if (auto other = zentivo::catalogue::findCalculator(what)) {
     CCalculatorDialog dialog(*other, session.historyOf(other->id), prompts);
     // `CALCULATOR-ID field=value ...`: typed in, then Calculate.
     for (int k = 2; k < argc; ++k) {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   const bool loan = what == "loan" || what == "schedule";
-  auto calculator = zentivo::financial::findCalculator(loan ? "loan-payment" : "investment-future-value");
+  auto calculator = zentivo::catalogue::findCalculator(loan ? "loan-payment" : "investment-future-value");
   CCalculatorDialog dialog(*calculator, session.historyOf(calculator->id), prompts);
   if (loan) {
     type(dialog, "amount", "41210.74");

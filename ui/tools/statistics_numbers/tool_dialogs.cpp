@@ -2,18 +2,15 @@
 
 #include <QDialog>
 
-#include "tools/statistics/statistics_calculators.h"
 #include "ui/financial/calculator_launch.h"
+#include "ui/tools/statistics_numbers/number_tool_dialog.h"
 #include "ui/tools/statistics_numbers/number_tool_layouts.h"
 #include "ui/tools/statistics_numbers/sample_entry_widget.h"
 
 namespace zentivo::ui::tools {
 namespace {
 
-int runNumberTool(QWidget* parent, financial::UserPrompts& prompts, NumberToolLayout layout) {
-  CNumberToolDialog dialog(std::move(layout), prompts, parent);
-  return dialog.exec();
-}
+using catalogue::Layout;
 
 // The sample entry the averages and regression dialogs show for their samples.
 financial::FieldGroupFactory sampleEntryOf(SampleEntryLayout (*layout)()) {
@@ -22,64 +19,35 @@ financial::FieldGroupFactory sampleEntryOf(SampleEntryLayout (*layout)()) {
   };
 }
 
+std::optional<NumberToolLayout> numberToolLayout(Layout layout) {
+  switch (layout) {
+    case Layout::PrimeNumbers: return primeNumbersLayout();
+    case Layout::RandomNumbers: return randomNumbersLayout();
+    case Layout::FibonacciNumbers: return fibonacciNumbersLayout();
+    case Layout::ArithmeticSeries: return arithmeticSeriesLayout();
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
-int openAverageCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
-  return financial::runCalculator(parent, session, prompts, zentivo::tools::averageCalculator(),
-                                  sampleEntryOf(averageSampleEntry));
-}
-
-int openRegressionCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
-  return financial::runCalculator(parent, session, prompts, zentivo::tools::regressionCalculator(),
-                                  sampleEntryOf(regressionSampleEntry));
-}
-
-int openChiSquaredCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts) {
-  return financial::runCalculator(parent, session, prompts, zentivo::tools::chiSquaredCalculator());
-}
-
-int openPrimeNumbers(QWidget* parent, financial::UserPrompts& prompts) {
-  return runNumberTool(parent, prompts, primeNumbersLayout());
-}
-
-int openRandomNumbers(QWidget* parent, financial::UserPrompts& prompts) {
-  return runNumberTool(parent, prompts, randomNumbersLayout());
-}
-
-int openFibonacciNumbers(QWidget* parent, financial::UserPrompts& prompts) {
-  return runNumberTool(parent, prompts, fibonacciNumbersLayout());
-}
-
-int openArithmeticSeries(QWidget* parent, financial::UserPrompts& prompts) {
-  return runNumberTool(parent, prompts, arithmeticSeriesLayout());
+std::optional<int> openStatisticsOrNumberTool(QWidget* parent, financial::CalculatorSession& session,
+                                              financial::UserPrompts& prompts, const catalogue::Entry& entry) {
+  if (entry.layout == Layout::AverageSamples || entry.layout == Layout::RegressionSamples) {
+    const auto sampleEntry = entry.layout == Layout::AverageSamples ? averageSampleEntry : regressionSampleEntry;
+    return financial::runCalculator(parent, session, prompts, entry.describe(), sampleEntryOf(sampleEntry));
+  }
+  auto layout = numberToolLayout(entry.layout);
+  if (!layout) return std::nullopt;
+  CNumberToolDialog dialog(std::move(*layout), prompts, parent);
+  return dialog.exec();
 }
 
 int openStatisticsOrNumberTool(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts,
-                               std::string_view buttonId) {
-  using OpenCalculator = int (*)(QWidget*, financial::CalculatorSession&, financial::UserPrompts&);
-  using OpenTool = int (*)(QWidget*, financial::UserPrompts&);
-  struct Calculator {
-    std::string_view id;
-    OpenCalculator open;
-  };
-  struct Tool {
-    std::string_view id;
-    OpenTool open;
-  };
-  constexpr Calculator kCalculators[] = {{"averages", openAverageCalculator},
-                                         {"correlation", openRegressionCalculator},
-                                         {"chi-squared", openChiSquaredCalculator}};
-  constexpr Tool kTools[] = {{"primes", openPrimeNumbers},
-                             {"random-numbers", openRandomNumbers},
-                             {"fibonacci", openFibonacciNumbers},
-                             {"arithmetic-series", openArithmeticSeries}};
-  for (const auto& [id, open] : kCalculators) {
-    if (id == buttonId) return open(parent, session, prompts);
-  }
-  for (const auto& [id, open] : kTools) {
-    if (id == buttonId) return open(parent, prompts);
-  }
-  return QDialog::Rejected;
+                               std::string_view calculatorId) {
+  const auto entry = catalogue::findEntry(calculatorId);
+  if (!entry) return QDialog::Rejected;
+  return openStatisticsOrNumberTool(parent, session, prompts, *entry).value_or(QDialog::Rejected);
 }
 
 }  // namespace zentivo::ui::tools

@@ -1,9 +1,11 @@
 #pragma once
-// The statistics calculators and the number tools, one call per page button of
-// the "Statistical ..." and "Mathematical ..." pages. Each opens its dialog
-// modally and returns the dialog's result (QDialog::Accepted when a calculator
-// ended with OK, which closes the sheet).
+// The layouts of the statistics calculators and the number tools: the generic
+// dialog with the sample entry for the averages and the regression, and the
+// number tool dialog for the primes, random numbers, Fibonacci and series.
+#include <optional>
 #include <string_view>
+
+#include "catalogue/calculator_catalogue.h"
 
 class QWidget;
 
@@ -14,26 +16,14 @@ class UserPrompts;
 
 namespace zentivo::ui::tools {
 
-// "Calculate Averages, Standard Deviations"
-int openAverageCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts);
-// "Calculate Correlation Coefficient"
-int openRegressionCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts);
-// "Chi- Squared Statistical Analysis"
-int openChiSquaredCalculator(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts);
+// Opens the entry modally and returns the dialog's result (QDialog::Accepted when
+// it ended with OK, which closes the sheet); none when its layout is another one.
+std::optional<int> openStatisticsOrNumberTool(QWidget* parent, financial::CalculatorSession& session,
+                                              financial::UserPrompts& prompts, const catalogue::Entry& entry);
 
-// "Generate Prime Numbers or Verify that Number is Prime..."
-int openPrimeNumbers(QWidget* parent, financial::UserPrompts& prompts);
-// "Generate Random Number..."
-int openRandomNumbers(QWidget* parent, financial::UserPrompts& prompts);
-// "Generate Fibonacci Numbers..."
-int openFibonacciNumbers(QWidget* parent, financial::UserPrompts& prompts);
-// "Arithmetic Series..."
-int openArithmeticSeries(QWidget* parent, financial::UserPrompts& prompts);
-
-// The same by the page buttons' ids: "averages", "correlation", "chi-squared",
-// "primes", "random-numbers", "fibonacci", "arithmetic-series"; QDialog::Rejected
-// for any other id.
+// The same by calculator id ("statistics-average", "prime-check", ...);
+// QDialog::Rejected for an id of another layout.
 int openStatisticsOrNumberTool(QWidget* parent, financial::CalculatorSession& session, financial::UserPrompts& prompts,
-                               std::string_view buttonId);
+                               std::string_view calculatorId);
 
 }  // namespace zentivo::ui::tools

@@ -91,7 +91,8 @@ TEST_F(ToolPagesTest, CtrlJReopensTheDialogUsedLastOnAnyPage) {
   financial::CalculatorSession session(block);
   financial::CCalculatorFunctionSheet sheet(session, prompts,
                                             [&](QTabWidget* pages) { addToolPages(pages, session, host, prompts); });
-  for (const char* button : {"chi-squared", "shapes", "length", "primes", "chi-squared", "fibonacci", "temperature"}) {
+  for (const char* button : {"chi-squared", "shape-rectangle", "convert-length", "prime-check", "chi-squared", "fibonacci-number",
+                             "convert-temperature", "statistics-average", "wind-chill"}) {
     QString opened;
     whenModalOpens([&opened](QWidget* modal) {
       opened = modal->windowTitle();
@@ -208,17 +209,23 @@ TEST_F(ToolPagesTest, StatisticalPageHasThreeButtonsAndEightReservedOnes) {
   EXPECT_FALSE(title.isEmpty());
 }
 
+// A button opens its calculator in the session's layout; OK is reported so the sheet closes.
 TEST_F(ToolPagesTest, ADialogEndingWithOkIsReportedSoTheSheetCloses) {
-  int opened = 0;
-  CButtonPage page({{"Ends with OK", "ok", [&](QWidget*) { return ++opened, int(QDialog::Accepted); }},
-                    {"Ends with Done", "done", [&](QWidget*) { return ++opened, int(QDialog::Rejected); }}});
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  std::vector<std::string> opened;
+  session.openInLayout = [&opened](QWidget*, financial::UserPrompts&, const catalogue::Entry& entry) {
+    opened.push_back(entry.id);
+    return entry.id == "convert-length" ? int(QDialog::Accepted) : int(QDialog::Rejected);
+  };
+  CPropageUnitConversion page(session, prompts);
   int accepted = 0;
   QObject::connect(&page, &CButtonPage::calculatorAccepted, [&] { ++accepted; });
-  child<QPushButton>(&page, "done")->click();
+  child<QPushButton>(&page, "convert-area")->click();
   EXPECT_EQ(accepted, 0);
-  child<QPushButton>(&page, "ok")->click();
+  child<QPushButton>(&page, "convert-length")->click();
   EXPECT_EQ(accepted, 1);
-  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(opened, (std::vector<std::string>{"convert-area", "convert-length"}));
 }
 
 TEST_F(ToolPagesTest, HourlyWageAndMoneyCounterOpenFromFinancialTwoInTheCalculatorDialog) {
@@ -252,7 +259,9 @@ TEST_F(ToolPagesTest, HourlyWageAndMoneyCounterOpenFromFinancialTwoInTheCalculat
 }
 
 TEST_F(ToolPagesTest, UnitConversionPageButtonsInOrder) {
-  CPropageUnitConversion page(prompts);
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  CPropageUnitConversion page(session, prompts);
   QStringList texts;
   for (auto* button : page.findChildren<QPushButton*>()) texts << button->text();
   EXPECT_EQ(texts, (QStringList{"Convert Temperatures (F <--> C)", "Calculate Wind Chill and Heat Index Temperatures",

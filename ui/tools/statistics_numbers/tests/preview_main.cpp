@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
       }
       press(*dialog, "calculate");
     });
-    return tools::openStatisticsOrNumberTool(nullptr, session, prompts, what);
+    return tools::openStatisticsOrNumberTool(nullptr, session, prompts,
+                                             what == "averages" ? "statistics-average" : "statistics-regression");
   }
   if (what == "chi-squared") {
     const auto calculator = zentivo::tools::chiSquaredCalculator();

@@ -54,12 +54,12 @@ class SampleEntryTest : public ::testing::Test {
   void SetUp() override { financial::testing::testApplication(); }
 
   // Opens the dialog of a page button and acts in it before Done.
-  void open(const char* buttonId, std::function<void(QWidget*)> act) {
+  void open(const char* calculatorId, std::function<void(QWidget*)> act) {
     whenModalOpens([act = std::move(act)](QWidget* dialog) {
       act(dialog);
       press(dialog, "done");
     });
-    openStatisticsOrNumberTool(nullptr, session, prompts, buttonId);
+    openStatisticsOrNumberTool(nullptr, session, prompts, calculatorId);
   }
 
   settings::StateBlock block{};
@@ -68,7 +68,7 @@ class SampleEntryTest : public ::testing::Test {
 };
 
 TEST_F(SampleEntryTest, AveragesOfSamplesEnteredThroughTheSpin) {
-  open("averages", [this](QWidget* dialog) {
+  open("statistics-average", [this](QWidget* dialog) {
     type(dialog, "count", "3");
     for (const char* value : {"2", "4"}) {
       type(dialog, "sample-value", value);
@@ -104,14 +104,14 @@ TEST_F(SampleEntryTest, AveragesOfSamplesEnteredThroughTheSpin) {
     EXPECT_EQ(prompts.messages[1], zentivo::tools::messages::kFewerSamples);
   });
   // Reopened in the same run: the last record with its samples.
-  open("averages", [](QWidget* dialog) {
+  open("statistics-average", [](QWidget* dialog) {
     EXPECT_EQ(listedSamples(dialog), 3);
     EXPECT_EQ(textOf(dialog, "result-mean"), "5.00000000");
   });
 }
 
 TEST_F(SampleEntryTest, ChangingTheCountResizesWithZeros) {
-  open("averages", [](QWidget* dialog) {
+  open("statistics-average", [](QWidget* dialog) {
     type(dialog, "count", "2");
     type(dialog, "sample-value", "7.25");
     press(dialog, "enter-sample");
@@ -140,7 +140,7 @@ void pressReturnIn(QWidget* dialog, const char* box) {
 }
 
 TEST_F(SampleEntryTest, ReturnInTheValueBoxesEntersTheSample) {
-  open("correlation", [](QWidget* dialog) {
+  open("statistics-regression", [](QWidget* dialog) {
     type(dialog, "count", "3");
     type(dialog, "sample-x", "5");
     pressReturnIn(dialog, "sample-x");
@@ -154,7 +154,7 @@ TEST_F(SampleEntryTest, ReturnInTheValueBoxesEntersTheSample) {
 }
 
 TEST_F(SampleEntryTest, CountsThatMakeNoSenseAreRefused) {
-  open("averages", [this](QWidget* dialog) {
+  open("statistics-average", [this](QWidget* dialog) {
     type(dialog, "count", "1000001");
     press(dialog, "enter-sample");
     type(dialog, "count", "-2");
@@ -164,7 +164,7 @@ TEST_F(SampleEntryTest, CountsThatMakeNoSenseAreRefused) {
     press(dialog, "enter-sample");
     EXPECT_EQ(listedSamples(dialog), 0);
   });
-  open("correlation", [this](QWidget* dialog) {
+  open("statistics-regression", [this](QWidget* dialog) {
     type(dialog, "count", "0000000003");  // ten characters
     press(dialog, "enter-sample");
   });
@@ -173,7 +173,7 @@ TEST_F(SampleEntryTest, CountsThatMakeNoSenseAreRefused) {
 }
 
 TEST_F(SampleEntryTest, RegressionOfPairsEnteredThroughTheSpin) {
-  open("correlation", [](QWidget* dialog) {
+  open("statistics-regression", [](QWidget* dialog) {
     type(dialog, "count", "3");
     for (const auto& [x, y] : {std::pair{"1", "2"}, {"2", "4"}, {"3", "6"}}) {
       type(dialog, "sample-x", x);
@@ -200,7 +200,7 @@ TEST_F(SampleEntryTest, RegressionOfPairsEnteredThroughTheSpin) {
 }
 
 TEST_F(SampleEntryTest, ThePredictionButtonFollowsItsDirection) {
-  open("correlation", [](QWidget* dialog) {
+  open("statistics-regression", [](QWidget* dialog) {
     type(dialog, "count", "3");
     for (const auto& [x, y] : {std::pair{"1", "3"}, {"2", "5"}, {"3", "7"}}) {  // y = 1 + 2x
       type(dialog, "sample-x", x);
@@ -224,7 +224,7 @@ TEST_F(SampleEntryTest, ThePredictionButtonFollowsItsDirection) {
 }
 
 TEST_F(SampleEntryTest, CtrlJReopensTheDialogWithItsSampleEntry) {
-  open("averages", [](QWidget* dialog) { type(dialog, "count", "2"); });
+  open("statistics-average", [](QWidget* dialog) { type(dialog, "count", "2"); });
   bool entryShown = false;
   whenModalOpens([&entryShown](QWidget* dialog) {
     entryShown = dialog->findChild<QListView*>(QStringLiteral("sample-list")) != nullptr;
@@ -250,7 +250,7 @@ TEST_F(SampleEntryTest, EveryStatisticsCalculatorKeepsItsLastInputsInItsOwnSlot)
 }
 
 TEST_F(SampleEntryTest, TheCountAndCheckBoxesComeBackFromTheStateBlock) {
-  open("averages", [](QWidget* dialog) {
+  open("statistics-average", [](QWidget* dialog) {
     type(dialog, "count", "2");
     child<QCheckBox>(dialog, "variance")->setChecked(false);
     for (const char* value : {"1", "3"}) {
@@ -269,7 +269,7 @@ TEST_F(SampleEntryTest, TheCountAndCheckBoxesComeBackFromTheStateBlock) {
     EXPECT_EQ(listedSamples(dialog), 0);  // samples are kept only while the dialog is open
     press(dialog, "done");
   });
-  openStatisticsOrNumberTool(nullptr, nextRun, prompts, "averages");
+  openStatisticsOrNumberTool(nullptr, nextRun, prompts, "statistics-average");
 }
 
 }  // namespace
