@@ -158,7 +158,7 @@ calculators::Outcome heatIndexInputs(const calculators::CalculationInputs& input
   const int temperature = heatIndexTemperatures().at(static_cast<std::size_t>(inputs.choice(0)));
   const int humidity = heatIndexHumidities().at(static_cast<std::size_t>(inputs.choice(1)));
   const int index = heatIndex(temperature, humidity);
-  return shownCalculation({static_cast<double>(index)}, {calculators::formatText("%s%d", {"The Heat Index is :  ", index})});
+  return shownCalculation({static_cast<double>(index)}, {calculators::formatText("%d", {index})});
 }
 
 // Caption, the two choices, the result line.

@@ -14,6 +14,7 @@
 #include "catalogue/calculator_catalogue.h"
 #include "apps/cli/program_options.h"
 #include "calculators/calculator_inputs.h"
+#include "calculators/calculator_run.h"
 #include "calculators/messages.h"
 #include "calculators/report_files.h"
 #include "calculators/list_file.h"
@@ -227,21 +228,20 @@ int runCalculation(const calculators::CalculatorDescription& calculator, Request
       (!request.savePath || calculators::formatForPath(*request.savePath) == calculators::ReportFormat::Text)) {
     return writeListAsMade(calculator, calculators::readInputs(calculator, texts, choices), request.savePath, out, err);
   }
-  const calculators::Outcome outcome = calculators::calculate(calculator, texts, choices);
-  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
-    err << refusal->message << "\n";
-    if (refusal->field && *refusal->field < calculator.fields.size()) {
-      const auto& field = calculator.fields[*refusal->field];
+  const auto run = calculators::runCalculation(calculator, texts, choices);
+  if (const auto* refused = std::get_if<calculators::RefusedRun>(&run)) {
+    const auto& refusal = refused->refusal;
+    err << refusal.message << "\n";
+    if (refusal.field && *refusal.field < calculator.fields.size()) {
+      const auto& field = calculator.fields[*refusal.field];
       err << "(field " << field.id << ": " << field.label << ")\n";
     }
     return 1;
   }
-  const auto& calculation = std::get<calculators::Calculation>(outcome);
-  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, choices), calculation};
-  const auto shownTexts = calculators::withFilledFields(texts, calculation);
-  const calculators::ReportSource source{record, shownTexts};
+  const auto& calculated = std::get<calculators::CalculatedRun>(run);
+  const auto source = calculated.source();
   // What the dialog shows after Calculate, then the report.
-  const auto results = calculators::resultLines(calculator, calculation);
+  const auto results = calculators::resultLines(calculator, calculated.record.calculation);
   for (const auto& line : results) out << line << '\n';
   if (!results.empty()) out << '\n';
   out << calculators::saveReportText(calculator, source, calculators::kPrintLineEnd);

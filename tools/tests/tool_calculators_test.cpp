@@ -99,8 +99,7 @@ TEST(ToolCalculators, TheBaseColumnCannotBeConvertedFrom) {
 TEST(ToolCalculators, WeatherAndTemperature) {
   EXPECT_EQ(shown(run("wind-chill", {}, {{"temperature", "-35"}, {"wind", "60"}}))[0], "-84");
   EXPECT_EQ(shown(run("wind-chill", {}, {{"temperature", "40"}, {"wind", "5"}}))[0], "36");
-  EXPECT_EQ(shown(run("heat-index", {}, {{"temperature", "100"}, {"humidity", "100"}}))[0],
-            "The Heat Index is :  184");
+  EXPECT_EQ(shown(run("heat-index", {}, {{"temperature", "100"}, {"humidity", "100"}}))[0], "184");
   EXPECT_EQ(shown(run("convert-temperature", {{"temperature", "0"}}))[0], "Degrees Celsius : -17.8");
   EXPECT_EQ(shown(run("convert-temperature", {{"temperature", "100"}}, {{"units", "Celsius"}}))[0],
             "Degrees Fahrenheit : 212");

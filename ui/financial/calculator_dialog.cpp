@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "calculators/calculator_run.h"
 #include "calculators/calculator_inputs.h"
 #include "calculators/report_save.h"
 #include "calculators/report_text.h"
@@ -315,26 +316,20 @@ void CCalculatorDialog::showChoices() {
 }
 
 bool CCalculatorDialog::calculate() {
-  const auto texts = fieldTexts();
-  auto outcome = calculators::calculate(calculator_, texts, choices_, keptList_);
-  if (const auto* refusal = std::get_if<calculators::Refusal>(&outcome)) {
+  auto run = calculators::runCalculation(calculator_, fieldTexts(), choices_, keptList_);
+  if (const auto* refused = std::get_if<calculators::RefusedRun>(&run)) {
     // The old result would stand beside values it was not computed from.
     clearResult();
-    if (!refusal->filledFields.empty()) {
-      calculators::Calculation filled;
-      filled.filledFields = refusal->filledFields;
-      setFieldTexts(calculators::withFilledFields(texts, filled));
-    }
-    prompts_.showMessage(this, QString::fromStdString(refusal->message));
-    if (refusal->field) focusField(*refusal->field);
+    if (!refused->refusal.filledFields.empty()) setFieldTexts(refused->shownTexts);
+    prompts_.showMessage(this, QString::fromStdString(refused->refusal.message));
+    if (refused->refusal.field) focusField(*refused->refusal.field);
     return false;
   }
-  calculators::HistoryRecord record{calculators::readInputs(calculator_, texts, choices_, keptList_),
-                               std::move(std::get<calculators::Calculation>(outcome))};
+  auto& calculated = std::get<calculators::CalculatedRun>(run);
+  auto& record = calculated.record;
   if (calculator_.keepsList) keptList_ = record.calculation.list;
-  const auto shownTexts = calculators::withFilledFields(texts, record.calculation);
-  setFieldTexts(shownTexts);
-  lastCalculated_ = calculators::readInputs(calculator_, shownTexts, choices_);
+  setFieldTexts(calculated.shownTexts);
+  lastCalculated_ = calculators::readInputs(calculator_, calculated.shownTexts, choices_);
   if (calculator_.keepsHistory) {
     history_.add(std::move(record));
   } else {

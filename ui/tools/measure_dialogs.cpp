@@ -15,11 +15,12 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
-#include "calculators/printf_format.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/calculator_run.h"
 #include "calculators/report_text.h"
 #include "tools/shapes.h"
 #include "tools/temperature.h"
-#include "tools/weather_indices.h"
+#include "tools/tool_calculators.h"
 #include "window_kit/qt_text.h"
 #include "window_kit/dialog_button.h"
 #include "ui/financial/dialog_fit.h"
@@ -31,47 +32,66 @@ namespace {
 
 
 namespace domain = zentivo::tools;
-using calculators::formatText;
 
-QComboBox* numberChoice(QWidget* parent, const std::vector<int>& values, const char* objectName) {
+QString textOf(const std::string& text) { return QString::fromStdString(text); }
+
+// A choice group of a description as a drop-down list.
+QComboBox* choiceBox(QWidget* parent, const calculators::ChoiceGroup& group, const char* objectName) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QLatin1String(objectName));
-  for (int value : values) box->addItem(QString::number(value));
+  for (const auto& option : group.options) box->addItem(textOf(option.listText));
+  box->setCurrentIndex(group.initialIndex);
   return box;
 }
 
 double numberOf(const QLineEdit* edit) { return core::readShownNumber(edit->text().toStdString()); }
 
-std::string reportLine(const QString& label, const QString& text, std::string_view lineEnd) {
-  return calculators::valueLine(label.toStdString(), text.toStdString(), lineEnd);
+// The result a description shows for texts and choices; empty when it refuses them.
+std::string shownResult(const calculators::CalculatorDescription& calculator, const std::vector<std::string>& texts,
+                        const std::vector<int>& choices) {
+  const auto run = calculators::runCalculation(calculator, texts, choices);
+  const auto* calculated = std::get_if<calculators::CalculatedRun>(&run);
+  if (calculated == nullptr || calculated->record.calculation.shown.empty()) return {};
+  return calculated->record.calculation.shown.front();
+}
+
+// The report of a description for texts and choices, as `zentivo calc` writes it.
+std::string reportOf(const calculators::CalculatorDescription& calculator, const std::vector<std::string>& texts,
+                     const std::vector<int>& choices, std::string_view lineEnd) {
+  const auto run = calculators::runCalculation(calculator, texts, choices);
+  if (const auto* calculated = std::get_if<calculators::CalculatedRun>(&run))
+    return calculators::saveReportText(calculator, calculated->source(), lineEnd);
+  const calculators::HistoryRecord unsaved{calculators::readInputs(calculator, texts, choices), {}};
+  return calculators::saveReportText(calculator, calculators::ReportSource{unsaved, texts}, lineEnd);
 }
 
 }  // namespace
 
-CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromLatin1(domain::kTemperatureTitle));
+CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), calculator_(domain::temperatureCalculator()) {
+  setWindowTitle(textOf(calculator_.caption));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   temperature_ = new QLineEdit(this);
-  temperature_->setObjectName(QStringLiteral("temperature"));
+  temperature_->setObjectName(textOf(calculator_.fields.at(0).id));
   temperature_->setValidator(new QDoubleValidator(temperature_));
-  form->addRow(QStringLiteral("Enter the temperature :"), temperature_);
+  form->addRow(textOf(calculator_.fields.at(0).label), temperature_);
   layout->addLayout(form);
 
-  auto* units = new QGroupBox(QStringLiteral("Select  units for input:"), this);
+  const auto& scales = calculator_.choiceGroups.at(0);
+  auto* units = new QGroupBox(textOf(scales.label), this);
   auto* unitsLayout = new QHBoxLayout(units);
   scale_ = new QButtonGroup(units);
-  const char* names[] = {"Fahrenheit", "Celsius"};
-  for (int k = 0; k < 2; ++k) {
-    auto* radio = new QRadioButton(QLatin1String(names[k]), units);
-    radio->setObjectName(QString::fromLatin1(names[k]).toLower());
-    scale_->addButton(radio, k);
+  for (std::size_t k = 0; k < scales.options.size(); ++k) {
+    auto* radio = new QRadioButton(textOf(scales.options[k].listText), units);
+    radio->setObjectName(textOf(scales.options[k].listText).toLower());
+    scale_->addButton(radio, static_cast<int>(k));
     unitsLayout->addWidget(radio);
   }
-  scale_->button(0)->setChecked(true);
+  scale_->button(scales.initialIndex)->setChecked(true);
   layout->addWidget(units);
 
-  auto* convertButton = dialogButton(this, QStringLiteral("Click here to convert temperature..."), "convert");
+  auto* convertButton = dialogButton(this, textOf(calculator_.calculateCaption), "convert");
   connect(convertButton, &QPushButton::clicked, this, &CTemperatureDialog::convert);
   financial::routeEnterKey(this, [this](QWidget*) { convert(); });
   financial::fitWidthToTitle(this);
@@ -113,27 +133,26 @@ void CTemperatureDialog::convert() {
 }
 
 std::string CTemperatureDialog::reportText(std::string_view lineEnd) const {
-  const domain::TemperatureResult shown{resultLabel_->text().toStdString(), result_->text().toStdString()};
-  return domain::temperatureReport(temperature_->text().toStdString(),
-                                   static_cast<domain::TemperatureScale>(scale_->checkedId()), shown, lineEnd);
+  return reportOf(calculator_, {temperature_->text().toStdString()}, {scale_->checkedId()}, lineEnd);
 }
 
-CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* parent) : QDialog(parent) {
+CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), windChill_(domain::windChillCalculator()), heatIndex_(domain::heatIndexCalculator()) {
   setWindowTitle(QStringLiteral("Calculate Wind Chill and Heat Index Temperatures"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* wind = new QGroupBox(QStringLiteral("Calculate Wind Chill Index"), this);
+  auto* wind = new QGroupBox(textOf(windChill_.caption), this);
   auto* windLayout = new QFormLayout(wind);
-  windTemperature_ = numberChoice(wind, domain::windChillTemperatures(), "wind-temperature");
-  windSpeed_ = numberChoice(wind, domain::windSpeeds(), "wind-speed");
-  windChill_ = new QLineEdit(wind);
-  windChill_->setObjectName(QStringLiteral("wind-chill"));
-  windChill_->setReadOnly(true);
-  windLayout->addRow(QStringLiteral("Actual temperature (F):"), windTemperature_);
-  windLayout->addRow(QStringLiteral("Wind speed (mph):"), windSpeed_);
+  windTemperature_ = choiceBox(wind, windChill_.choiceGroups.at(0), "wind-temperature");
+  windSpeed_ = choiceBox(wind, windChill_.choiceGroups.at(1), "wind-speed");
+  windChillResult_ = new QLineEdit(wind);
+  windChillResult_->setObjectName(textOf(windChill_.results.at(0).id));
+  windChillResult_->setReadOnly(true);
+  windLayout->addRow(textOf(windChill_.choiceGroups[0].label), windTemperature_);
+  windLayout->addRow(textOf(windChill_.choiceGroups[1].label), windSpeed_);
   auto* windButton = dialogButton(wind, QStringLiteral("Calculate Wind Chill"), "calculate-wind-chill");
   windLayout->addRow(windButton);
-  windLayout->addRow(QStringLiteral("The computed Wind Chill temperature is: "), windChill_);
+  windLayout->addRow(textOf(windChill_.results[0].label), windChillResult_);
   for (const char* text :
        {"The Wind Chill Temperature Index methodology implemented by the U.S. National Weather Service on November 1, "
         "2001 is used to perform calculations.",
@@ -149,18 +168,17 @@ CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* par
   connect(windTemperature_, &QComboBox::currentIndexChanged, this, &CWindChillDialog::computeWindChill);
   connect(windSpeed_, &QComboBox::currentIndexChanged, this, &CWindChillDialog::computeWindChill);
 
-  auto* heat = new QGroupBox(QStringLiteral("Heat Index"), this);
+  auto* heat = new QGroupBox(textOf(heatIndex_.caption), this);
   auto* heatLayout = new QFormLayout(heat);
-  heatTemperature_ = numberChoice(heat, domain::heatIndexTemperatures(), "heat-temperature");
-  humidity_ = numberChoice(heat, domain::heatIndexHumidities(), "humidity");
-  heatLayout->addRow(QStringLiteral("Temperature (F):"), heatTemperature_);
-  heatLayout->addRow(QStringLiteral("Relative humidity (%):"), humidity_);
-  auto* heatButton =
-      dialogButton(heat, QStringLiteral("Click here to calculate the Heat Index"), "calculate-heat-index");
+  heatTemperature_ = choiceBox(heat, heatIndex_.choiceGroups.at(0), "heat-temperature");
+  humidity_ = choiceBox(heat, heatIndex_.choiceGroups.at(1), "humidity");
+  heatLayout->addRow(textOf(heatIndex_.choiceGroups[0].label), heatTemperature_);
+  heatLayout->addRow(textOf(heatIndex_.choiceGroups[1].label), humidity_);
+  auto* heatButton = dialogButton(heat, textOf(heatIndex_.calculateCaption), "calculate-heat-index");
   heatLayout->addRow(heatButton);
-  heatIndex_ = new QLabel(heat);
-  heatIndex_->setObjectName(QStringLiteral("heat-index"));
-  heatLayout->addRow(heatIndex_);
+  heatIndexResult_ = new QLabel(heat);
+  heatIndexResult_->setObjectName(textOf(heatIndex_.results.at(0).id));
+  heatLayout->addRow(heatIndexResult_);
   layout->addWidget(heat);
   connect(heatButton, &QPushButton::clicked, this, &CWindChillDialog::computeHeatIndex);
   financial::routeEnterKey(this, [this, heat](QWidget* focus) {
@@ -177,24 +195,26 @@ CWindChillDialog::CWindChillDialog(financial::UserPrompts& prompts, QWidget* par
 }
 
 void CWindChillDialog::computeWindChill() {
-  const int temperature = windTemperature_->currentText().toInt();
-  const int speed = windSpeed_->currentText().toInt();
-  windChill_->setText(QString::fromStdString(formatText("%d", {domain::windChill(temperature, speed)})));
+  windChillResult_->setText(textOf(shownResult(windChill_, {}, windChoices())));
 }
 
 void CWindChillDialog::computeHeatIndex() {
-  const int index = domain::heatIndex(heatTemperature_->currentText().toInt(), humidity_->currentText().toInt());
-  heatIndex_->setText(QString::fromStdString(formatText("%s%d", {"The Heat Index is :  ", index})));
+  heatIndexResult_->setText(textOf(heatIndex_.results.at(0).label + shownResult(heatIndex_, {}, heatChoices())));
 }
 
+std::vector<int> CWindChillDialog::windChoices() const {
+  return {windTemperature_->currentIndex(), windSpeed_->currentIndex()};
+}
+
+std::vector<int> CWindChillDialog::heatChoices() const {
+  return {heatTemperature_->currentIndex(), humidity_->currentIndex()};
+}
+
+// The wind chill's report, then the heat index's once it was calculated: what
+// `zentivo calc wind-chill` and `zentivo calc heat-index` write.
 std::string CWindChillDialog::reportText(std::string_view lineEnd) const {
-  std::string text = windowTitle().toStdString() + std::string(lineEnd);
-  text += reportLine(QStringLiteral("Actual temperature (F):"), windTemperature_->currentText(), lineEnd);
-  text += reportLine(QStringLiteral("Wind speed (mph):"), windSpeed_->currentText(), lineEnd);
-  text += reportLine(QStringLiteral("The computed Wind Chill temperature is: "), windChill_->text(), lineEnd);
-  text += reportLine(QStringLiteral("Temperature (F):"), heatTemperature_->currentText(), lineEnd);
-  text += reportLine(QStringLiteral("Relative humidity (%):"), humidity_->currentText(), lineEnd);
-  if (!heatIndex_->text().isEmpty()) text += heatIndex_->text().toStdString() + std::string(lineEnd);
+  std::string text = reportOf(windChill_, {}, windChoices(), lineEnd);
+  if (!heatIndexResult_->text().isEmpty()) text += reportOf(heatIndex_, {}, heatChoices(), lineEnd);
   return text;
 }
 
@@ -250,40 +270,48 @@ CShapesDialog::CShapesDialog(financial::UserPrompts& prompts, QWidget* parent) :
 void CShapesDialog::selectShape(int index) {
   if (shapes_->currentIndex() != index) shapes_->setCurrentIndex(index);
   const auto& shape = domain::shapes().at(static_cast<std::size_t>(index));
+  calculator_ = domain::shapeCalculator(shape);
   picture_->setText(QStringLiteral("<b>%1</b>").arg(fromView(shape.name)));
   for (std::size_t k = 0; k < inputs_.size(); ++k) {
-    const bool used = k < shape.inputLabels.size();
-    inputLabels_[k]->setText(used ? fromView(shape.inputLabels[k]) : QString());
+    const bool used = k < calculator_.fields.size();
+    inputLabels_[k]->setText(used ? textOf(calculator_.fields[k].label) : QString());
     inputLabels_[k]->setVisible(used);
     inputs_[k]->setVisible(used);
     inputs_[k]->clear();
   }
   for (std::size_t k = 0; k < results_.size(); ++k) {
-    const bool used = k < shape.resultLabels.size();
-    resultLabels_[k]->setText(used ? fromView(shape.resultLabels[k]) : QString());
+    const bool used = k < calculator_.results.size();
+    resultLabels_[k]->setText(used ? textOf(calculator_.results[k].label) : QString());
     resultLabels_[k]->setVisible(used);
     results_[k]->setVisible(used);
     results_[k]->clear();
   }
 }
 
-void CShapesDialog::calculate() {
-  const auto& shape = domain::shapes().at(static_cast<std::size_t>(shapes_->currentIndex()));
-  std::vector<double> values;
-  for (const auto* input : inputs_) values.push_back(numberOf(input));
-  const auto computed = domain::computeShape(shape, values);
-  for (std::size_t k = 0; k < computed.size() && k < results_.size(); ++k) {
-    results_[k]->setText(QString::fromStdString(formatText("%.4f", {computed[k].value})));
+std::vector<std::string> CShapesDialog::inputTexts() const {
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < calculator_.fields.size() && k < inputs_.size(); ++k) {
+    texts.push_back(inputs_[k]->text().toStdString());
   }
+  return texts;
 }
 
+void CShapesDialog::calculate() {
+  const auto run = calculators::runCalculation(calculator_, inputTexts(), {});
+  const auto* calculated = std::get_if<calculators::CalculatedRun>(&run);
+  if (calculated == nullptr) return;
+  const auto& shown = calculated->record.calculation.shown;
+  for (std::size_t k = 0; k < shown.size() && k < results_.size(); ++k) results_[k]->setText(textOf(shown[k]));
+}
+
+// The inputs and the results as they stand in the dialog.
 std::string CShapesDialog::reportText(std::string_view lineEnd) const {
-  const auto& shape = domain::shapes().at(static_cast<std::size_t>(shapes_->currentIndex()));
-  std::vector<std::string> inputTexts;
-  for (const auto* input : inputs_) inputTexts.push_back(input->text().toStdString());
-  std::vector<std::string> resultTexts;
-  for (const auto* result : results_) resultTexts.push_back(result->text().toStdString());
-  return domain::shapeReport(shape, inputTexts, resultTexts, lineEnd);
+  const auto texts = inputTexts();
+  calculators::HistoryRecord shown{calculators::readInputs(calculator_, texts, {}), {}};
+  for (std::size_t k = 0; k < calculator_.results.size() && k < results_.size(); ++k) {
+    shown.calculation.shown.push_back(results_[k]->text().toStdString());
+  }
+  return calculators::saveReportText(calculator_, calculators::ReportSource{shown, texts}, lineEnd);
 }
 
 }  // namespace zentivo::ui::tools

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calculators/calculator.h"
+
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -29,6 +31,7 @@ class CTemperatureDialog : public QDialog {
   std::string reportText(std::string_view lineEnd) const;
 
  private:
+  calculators::CalculatorDescription calculator_;
   QLineEdit* temperature_ = nullptr;
   QButtonGroup* scale_ = nullptr;
   QLabel* resultLabel_ = nullptr;
@@ -48,12 +51,17 @@ class CWindChillDialog : public QDialog {
   std::string reportText(std::string_view lineEnd) const;
 
  private:
+  std::vector<int> windChoices() const;
+  std::vector<int> heatChoices() const;
+
+  calculators::CalculatorDescription windChill_;
+  calculators::CalculatorDescription heatIndex_;
   QComboBox* windTemperature_ = nullptr;
   QComboBox* windSpeed_ = nullptr;
-  QLineEdit* windChill_ = nullptr;
+  QLineEdit* windChillResult_ = nullptr;
   QComboBox* heatTemperature_ = nullptr;
   QComboBox* humidity_ = nullptr;
-  QLabel* heatIndex_ = nullptr;
+  QLabel* heatIndexResult_ = nullptr;
 };
 
 // "Area & Volume of Common Shapes...".
@@ -68,6 +76,9 @@ class CShapesDialog : public QDialog {
   std::string reportText(std::string_view lineEnd) const;
 
  private:
+  std::vector<std::string> inputTexts() const;
+
+  calculators::CalculatorDescription calculator_;  // the shape chosen
   QComboBox* shapes_ = nullptr;
   QLabel* picture_ = nullptr;
   std::vector<QLabel*> inputLabels_;

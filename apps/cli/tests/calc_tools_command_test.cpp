@@ -43,6 +43,13 @@ TEST(CalcToolsCommand, RefusesTheColumnWithoutAFactor) {
   EXPECT_EQ(result.err, "zentivo calc: from \"metric\" is not available with the other choices\n");
 }
 
+// The result line names the heat index once (it used to say it twice).
+TEST(CalcToolsCommand, HeatIndexResultLineNamesTheIndexOnce) {
+  const auto result = calc({"heat-index", "--temperature", "100", "--humidity", "100"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "The Heat Index is : 184");
+}
+
 TEST(CalcToolsCommand, TimeConversionRefusesTooLargeNumbers) {
   const auto result = calc({"time-convert", "decimal=1e11", "--convert", "Decimal Time"});
   EXPECT_EQ(result.status, 1);

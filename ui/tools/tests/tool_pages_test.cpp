@@ -354,6 +354,32 @@ TEST_F(ToolPagesTest, WindChillAndHeatIndex) {
   EXPECT_EQ(child<QLabel>(&dialog, "heat-index")->text(), "The Heat Index is :  184");
 }
 
+// The window's report is the wind chill's report, then the heat index's once it
+// was calculated: the reports of `zentivo calc wind-chill` and `heat-index`.
+TEST_F(ToolPagesTest, WindChillDialogReportsAsTheCommandLineDoes) {
+  CWindChillDialog dialog(prompts);
+  auto* temperature = child<QComboBox>(&dialog, "wind-temperature");
+  temperature->setCurrentIndex(temperature->findText("-35"));
+  auto* speed = child<QComboBox>(&dialog, "wind-speed");
+  speed->setCurrentIndex(speed->findText("60"));
+  const std::string windChill =
+      "Calculate Wind Chill Index\n"
+      "Actual temperature (F):                           -35\n"
+      "Wind speed (mph):                            60\n"
+      "The computed Wind Chill temperature is:                            -84\n";
+  EXPECT_EQ(dialog.reportText("\n"), windChill);
+  auto* heat = child<QComboBox>(&dialog, "heat-temperature");
+  heat->setCurrentIndex(heat->findText("100"));
+  auto* humidity = child<QComboBox>(&dialog, "humidity");
+  humidity->setCurrentIndex(humidity->findText("100"));
+  child<QPushButton>(&dialog, "calculate-heat-index")->click();
+  EXPECT_EQ(dialog.reportText("\n"), windChill +
+                                         "Heat Index\n"
+                                         "Temperature (F):                           100\n"
+                                         "Relative humidity (%):                           100\n"
+                                         "The Heat Index is :                             184\n");
+}
+
 TEST_F(ToolPagesTest, TemperatureDialogReportsAsTheCommandLineDoes) {
   CTemperatureDialog dialog(prompts);
   const auto calculator = zentivo::tools::findToolCalculator("convert-temperature");
