@@ -20,6 +20,7 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "tools/tool_calculators.h"
 #include "ui/financial/user_prompts.h"
 
 namespace zentivo::ui::tools {
@@ -28,7 +29,8 @@ namespace {
 namespace domain = zentivo::tools;
 
 constexpr const char* kPickerFormat = "MM'/'dd'/'yyyy' 'HH':'mm':'ss";
-constexpr const char* kStandardNames[] = {"Days", "Hours", "Minutes", "Seconds"};
+
+QString textOf(const std::string& text) { return QString::fromStdString(text); }
 
 QDateTimeEdit* picker(QWidget* parent, const char* objectName) {
   auto* edit = new QDateTimeEdit(QDateTime(QDate::currentDate(), QTime(0, 0, 0)), parent);
@@ -49,6 +51,12 @@ domain::DateTime momentOf(const QDateTimeEdit* edit) {
 }  // namespace
 
 CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
+  // The page's two calculators, as `zentivo calc time-elapsed` and `time-convert` run them.
+  const auto elapsed = domain::elapsedTimeCalculator();
+  const auto conversion = domain::convertTimeCalculator();
+  enum : std::size_t { kStart = 0, kEnd = 4 };  // the date fields of the elapsed time
+  enum : std::size_t { kDecimal = 0, kDays = 1 };  // the conversion's fields
+
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(
       QStringLiteral("The Time Calculator lets you convert Hours-Minutes-Seconds format to decimal, and vice versa, which "
@@ -63,20 +71,20 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   auto* dates = new QFormLayout;
   start_ = picker(this, "start");
   end_ = picker(this, "end");
-  dates->addRow(QStringLiteral("Start Date/Time"), start_);
-  dates->addRow(QStringLiteral("End Date/Time"), end_);
+  dates->addRow(textOf(elapsed.fields.at(kStart).label), start_);
+  dates->addRow(textOf(elapsed.fields.at(kEnd).label), end_);
   left->addLayout(dates);
-  auto* calculateButton = new QPushButton(QStringLiteral("Calculate Time"), this);
+  auto* calculateButton = new QPushButton(textOf(elapsed.calculateCaption), this);
   calculateButton->setObjectName(QStringLiteral("calculate"));
   calculateButton->setAutoDefault(false);
   left->addWidget(calculateButton);
 
-  auto* functionBox = new QGroupBox(QStringLiteral("Function"), this);
+  const auto& functionGroup = elapsed.choiceGroups.at(0);
+  auto* functionBox = new QGroupBox(textOf(functionGroup.label), this);
   auto* functionLayout = new QGridLayout(functionBox);
   functions_ = new QButtonGroup(functionBox);
-  const auto& names = domain::timeFunctionNames();
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    auto* radio = new QRadioButton(QString::fromStdString(names[k]), functionBox);
+  for (std::size_t k = 0; k < functionGroup.options.size(); ++k) {
+    auto* radio = new QRadioButton(textOf(functionGroup.options[k].listText), functionBox);
     radio->setObjectName(QStringLiteral("function-%1").arg(k));
     functions_->addButton(radio, static_cast<int>(k));
     functionLayout->addWidget(radio, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
@@ -84,12 +92,12 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   functions_->button(0)->setChecked(true);
   left->addWidget(functionBox);
 
-  auto* convertBox = new QGroupBox(QStringLiteral("Convert Time"), this);
+  const auto& directionGroup = conversion.choiceGroups.at(0);
+  auto* convertBox = new QGroupBox(textOf(directionGroup.label), this);
   auto* convertLayout = new QGridLayout(convertBox);
   directions_ = new QButtonGroup(convertBox);
-  const char* directionNames[] = {"Decimal Time", "Standard Time"};
   for (int k = 0; k < 2; ++k) {
-    auto* radio = new QRadioButton(QLatin1String(directionNames[k]), convertBox);
+    auto* radio = new QRadioButton(textOf(directionGroup.options.at(static_cast<std::size_t>(k)).listText), convertBox);
     radio->setObjectName(k == 0 ? QStringLiteral("decimal-time") : QStringLiteral("standard-time"));
     directions_->addButton(radio, k);
     convertLayout->addWidget(radio, 0, k * 2, 1, 2);
@@ -97,16 +105,17 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   decimal_ = new QLineEdit(QStringLiteral("0"), convertBox);
   decimal_->setObjectName(QStringLiteral("decimal"));
   decimal_->setValidator(new QDoubleValidator(decimal_));
-  convertLayout->addWidget(new QLabel(QStringLiteral("(Hours)"), convertBox), 1, 0);
+  convertLayout->addWidget(new QLabel(textOf(conversion.fields.at(kDecimal).label), convertBox), 1, 0);
   convertLayout->addWidget(decimal_, 1, 1, 1, 3);
   for (int k = 0; k < 4; ++k) {
+    const auto& field = conversion.fields.at(kDays + static_cast<std::size_t>(k));
     standard_[k] = new QSpinBox(convertBox);
-    standard_[k]->setObjectName(QString::fromLatin1(kStandardNames[k]).toLower());
+    standard_[k]->setObjectName(textOf(field.id));
     standard_[k]->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    convertLayout->addWidget(new QLabel(QLatin1String(kStandardNames[k]), convertBox), 2 + k / 2, (k % 2) * 2);
+    convertLayout->addWidget(new QLabel(textOf(field.label), convertBox), 2 + k / 2, (k % 2) * 2);
     convertLayout->addWidget(standard_[k], 2 + k / 2, (k % 2) * 2 + 1);
   }
-  auto* convertButton = new QPushButton(QStringLiteral("Convert"), convertBox);
+  auto* convertButton = new QPushButton(textOf(conversion.calculateCaption), convertBox);
   convertButton->setObjectName(QStringLiteral("convert"));
   convertButton->setAutoDefault(false);
   auto* clearButton = new QPushButton(QStringLiteral("Clear"), convertBox);
@@ -137,7 +146,7 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   connect(clearButton, &QPushButton::clicked, this, &CProPageTime::clear);
 
   // "Standard Time" at start: the four standard fields are the editable ones.
-  directions_->button(1)->setChecked(true);
+  directions_->button(directionGroup.initialIndex)->setChecked(true);
   decimal_->setReadOnly(true);
   showOutput(domain::openingOutput());
 }

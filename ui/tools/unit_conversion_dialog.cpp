@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calculators/calculator_inputs.h"
+#include "calculators/calculator_run.h"
+#include "calculators/report_text.h"
 #include "core/number_format.h"
-#include "calculators/printf_format.h"
+#include "tools/tool_calculators.h"
 #include "window_kit/qt_text.h"
 #include "ui/financial/dialog_fit.h"
 #include "ui/financial/enter_key.h"
@@ -21,7 +24,6 @@ namespace {
 
 using zentivo::tools::UnitBox;
 
-constexpr const char* kConvertCaption = "Click here if you want the above unit to be converted to other units";
 constexpr UnitBox kBoxes[] = {UnitBox::Unit, UnitBox::Metric, UnitBox::Imperial};
 constexpr const char* kBoxNames[] = {"unit", "metric", "imperial"};
 
@@ -29,7 +31,7 @@ constexpr const char* kBoxNames[] = {"unit", "metric", "imperial"};
 
 CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& table, financial::UserPrompts& prompts,
                                              QWidget* parent)
-    : QDialog(parent), table_(table) {
+    : QDialog(parent), table_(table), calculator_(zentivo::tools::unitCalculator(table)) {
   setWindowTitle(fromView(table.caption));
   auto* layout = new QVBoxLayout(this);
   units_ = new QComboBox(this);
@@ -49,7 +51,7 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
     boxes_[k]->setObjectName(QLatin1String(kBoxNames[k]));
     boxes_[k]->setValidator(new QDoubleValidator(boxes_[k]));
     boxUnits_[k] = new QLabel(this);
-    convertButtons_[k] = new QPushButton(QString::fromLatin1(kConvertCaption), this);
+    convertButtons_[k] = new QPushButton(this);
     convertButtons_[k]->setObjectName(QStringLiteral("convert-%1").arg(QLatin1String(kBoxNames[k])));
     convertButtons_[k]->setAutoDefault(false);
     grid->addWidget(label, 0, k);
@@ -62,7 +64,7 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
   }
   // Long captions wrap inside the three columns.
   for (auto* button : convertButtons_) {
-    button->setText(QString::fromLatin1(kConvertCaption).replace(QLatin1String(" to be "), QLatin1String("\nto be ")));
+    button->setText(fromView(calculator_.calculateCaption).replace(QLatin1String(" to be "), QLatin1String("\nto be ")));
   }
   layout->addLayout(grid);
   layout->addWidget(buildReportActions(this, prompts, [this](std::string_view lineEnd) { return reportText(lineEnd); }));
@@ -103,20 +105,27 @@ void CUnitConversionDialog::selectUnit(int index) {
   boxes_[0]->setText(QStringLiteral("1"));
 }
 
+std::vector<int> CUnitConversionDialog::choices(UnitBox from) const {
+  return {std::max(0, units_->currentIndex()), static_cast<int>(from)};
+}
+
 void CUnitConversionDialog::convertFrom(UnitBox box) {
   const int from = static_cast<int>(box);
-  const double value = core::readShownNumber(boxes_[from]->text().toStdString());
-  const auto converted = zentivo::tools::convertUnits(row(), box, value);
-  if (!converted) return;
-  const double values[] = {converted->unit, converted->metric, converted->imperial};
-  for (int k = 0; k < 3; ++k) {
+  const auto run = calculators::runCalculation(calculator_, {boxes_[from]->text().toStdString()}, choices(box));
+  const auto* calculated = std::get_if<calculators::CalculatedRun>(&run);
+  if (calculated == nullptr) return;
+  const auto& values = calculated->record.calculation.results;
+  for (std::size_t k = 0; k < 3 && k < values.size(); ++k) {
     boxes_[k]->setText(QString::fromStdString(core::trimFloating(core::formatFixed(values[k], 10))));
   }
 }
 
+// The three boxes as they stand, in the table's report.
 std::string CUnitConversionDialog::reportText(std::string_view lineEnd) const {
-  const auto value = [this](int k) { return core::readShownNumber(boxes_[k]->text().toStdString()); };
-  return zentivo::tools::unitReport(table_, row(), {value(0), value(1), value(2)}, lineEnd);
+  const std::vector<std::string> texts{boxes_[0]->text().toStdString()};
+  calculators::HistoryRecord shown{calculators::readInputs(calculator_, texts, choices(UnitBox::Unit)), {}};
+  for (const auto* box : boxes_) shown.calculation.results.push_back(core::readShownNumber(box->text().toStdString()));
+  return calculators::saveReportText(calculator_, calculators::ReportSource{shown, texts}, lineEnd);
 }
 
 }  // namespace zentivo::ui::tools

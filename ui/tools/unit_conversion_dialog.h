@@ -2,7 +2,9 @@
 // One dialog for every unit table: the unit choice, its factors, three boxes and
 // the three conversion buttons, all driven by the table's data.
 #include <QDialog>
+#include <vector>
 
+#include "calculators/calculator.h"
 #include "tools/unit_conversion.h"
 
 class QComboBox;
@@ -28,9 +30,11 @@ class CUnitConversionDialog : public QDialog {
   std::string reportText(std::string_view lineEnd) const;
 
  private:
+  std::vector<int> choices(zentivo::tools::UnitBox from) const;
   const zentivo::tools::UnitRow& row() const;
 
   const zentivo::tools::UnitTable& table_;
+  calculators::CalculatorDescription calculator_;  // the table's, as `zentivo calc` runs it
   QComboBox* units_ = nullptr;
   QLabel* factors_ = nullptr;
   QLineEdit* boxes_[3] = {};

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "calculators/calculator_inputs.h"
+#include "calculators/calculator_run.h"
+#include "catalogue/calculator_catalogue.h"
 #include "calculators/report_text.h"
 #include "settings/state_file.h"
 #include "tools/currency_list.h"
@@ -300,6 +302,27 @@ TEST_F(ToolPagesTest, ConversionDialogSavesItsReport) {
   const std::string saved = readBytes(folder / "weight.txt");
   EXPECT_EQ(saved.substr(0, 15), "Dram (avdp) :  ");
   EXPECT_NE(saved.find("1.77185 g\r\n"), std::string::npos) << saved;
+}
+
+// Each table's dialog, converting 3 of every unit from the unit box, reports what
+// `zentivo calc convert-TABLE value=3 --unit UNIT` writes.
+TEST_F(ToolPagesTest, UnitDialogsReportAsTheCommandLineDoes) {
+  for (const auto& table : zentivo::tools::unitTables()) {
+    CUnitConversionDialog dialog(table, prompts);
+    const auto calculator = catalogue::findCalculator("convert-" + table.id);
+    ASSERT_TRUE(calculator.has_value()) << table.id;
+    auto* units = child<QComboBox>(&dialog, "units");
+    for (int row = 0; row < units->count(); ++row) {
+      units->setCurrentIndex(row);
+      child<QLineEdit>(&dialog, "unit")->setText("3");
+      child<QPushButton>(&dialog, "convert-unit")->click();
+      const auto run = calculators::runCalculation(*calculator, {"3"}, {row, 0});
+      const auto& calculated = std::get<calculators::CalculatedRun>(run);
+      EXPECT_EQ(dialog.reportText("\n"),
+                calculators::saveReportText(*calculator, calculated.source(), calculators::kPrintLineEnd))
+          << table.id << " " << units->currentText().toStdString();
+    }
+  }
 }
 
 TEST_F(ToolPagesTest, ShapesDialogReportsAsTheCommandLineDoes) {
