@@ -1,15 +1,14 @@
 #include "financial/choice_groups.h"
 
 #include <string>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 template <typename Table>
-ChoiceGroup groupOf(std::string id, std::string label, const Table& table, const std::vector<std::size_t>& entries,
+calculators::ChoiceGroup groupOf(std::string id, std::string label, const Table& table, const std::vector<std::size_t>& entries,
                     int initialIndex) {
-  ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, true};
+  calculators::ChoiceGroup group{std::move(id), std::move(label), {}, initialIndex, true};
   for (const std::size_t entry : entries) {
     const auto& choice = table.at(entry);
     group.options.push_back({std::string(choice.listText), std::string(choice.radioCaption)});
@@ -24,11 +23,11 @@ std::size_t entryAt(const std::vector<std::size_t>& entries, int option) {
 
 }  // namespace
 
-ChoiceGroup compoundingGroup(const std::vector<std::size_t>& entries, int initialIndex) {
+calculators::ChoiceGroup compoundingGroup(const std::vector<std::size_t>& entries, int initialIndex) {
   return groupOf("compounding", "Compounding:", kCompoundingChoices, entries, initialIndex);
 }
 
-ChoiceGroup seriesGroup(const std::vector<std::size_t>& entries, int initialIndex) {
+calculators::ChoiceGroup seriesGroup(const std::vector<std::size_t>& entries, int initialIndex) {
   return groupOf("series", "Series:", kSeriesChoices, entries, initialIndex);
 }
 

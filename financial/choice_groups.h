@@ -6,14 +6,13 @@
 
 #include "calculators/calculator.h"
 #include "financial/frequency.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
 // Options are entries of kCompoundingChoices / kSeriesChoices, by index, in
 // the order given (a calculator with fewer choices lists fewer).
-ChoiceGroup compoundingGroup(const std::vector<std::size_t>& entries = {0, 1, 2, 3, 4}, int initialIndex = 0);
-ChoiceGroup seriesGroup(const std::vector<std::size_t>& entries = {0, 1, 2, 3, 4, 5, 6}, int initialIndex = 0);
+calculators::ChoiceGroup compoundingGroup(const std::vector<std::size_t>& entries = {0, 1, 2, 3, 4}, int initialIndex = 0);
+calculators::ChoiceGroup seriesGroup(const std::vector<std::size_t>& entries = {0, 1, 2, 3, 4, 5, 6}, int initialIndex = 0);
 
 // The table entry behind a selected option of such a group.
 const CompoundingChoice& compoundingAt(const std::vector<std::size_t>& entries, int option);

@@ -1,7 +1,6 @@
 #include "financial/frequency.h"
 
 #include <cmath>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -2,7 +2,6 @@
 // Compounding and payment-series choices shared by the calculators.
 #include <array>
 #include <string_view>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

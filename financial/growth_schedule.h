@@ -6,7 +6,6 @@
 
 #include "calculators/calendar_date.h"
 #include "calculators/calculator.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -19,7 +18,7 @@ struct GrowthSchedule {
 
 // periods < 1 gives no rows; headingFormat is "%s%56s%48s" or "%s%56s%47s".
 GrowthSchedule buildGrowthSchedule(double presentValue, double periods, double annualRatePercent, int monthsPerPeriod,
-                                   CalendarDate start, const std::string& headingFormat);
+                                   calculators::CalendarDate start, const std::string& headingFormat);
 
 // Value after one period of k months: the interest value·k·r/1200 added, then
 // rounded to cents.
@@ -27,7 +26,7 @@ double grownValue(double value, double annualRatePercent, int monthsPerPeriod);
 
 // The worksheet of a growth schedule: header "Time", "Investment", "Interest",
 // the rows, then each closing line of the list as a row of its own.
-WorksheetTable growthWorksheet(const std::string& sheetName, const GrowthSchedule& schedule,
+calculators::WorksheetTable growthWorksheet(const std::string& sheetName, const GrowthSchedule& schedule,
                                const std::vector<std::string>& closingLines);
 
 }  // namespace zentivo::financial

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

@@ -1,5 +1,4 @@
 #pragma once
-#include "financial/framework_names.h"
 // The interest search of the missing-variable solver: the monthly rate walks
 // up from 0 in steps of 1e-7 until the present value of the payments has
 // passed below the principal and starts to move away from it.

@@ -2,7 +2,6 @@
 
 #include "calculators/printf_format.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -13,7 +12,7 @@ constexpr const char* kAmountLabel = "The amount of the loan is calculated as:  
 constexpr const char* kPaymentLabel = "The calculated payment is  ";
 constexpr const char* kEachPayment = " each payment";
 
-std::string cents(double value) { return formatText("%.2f", {value}); }
+std::string cents(double value) { return calculators::formatText("%.2f", {value}); }
 
 }  // namespace
 
@@ -39,16 +38,16 @@ LoanSchedule buildLoanSchedule(const LoanScheduleInput& input, const LoanSchedul
   sheet.sheetName = sheetName;
   sheet.headers = {input.periodWord, "Payment", "Interest", "Principal", "Balance"};
 
-  const std::string startText = formatDate(input.start);
-  lines.push_back(formatText(layout.headingFormat, {input.periodWord, "Payment", "Interest", "Principal", "Balance"}));
-  lines.push_back(formatText(layout.openingFormat, {startText, RoundToDecimals(input.amount, 2)}));
+  const std::string startText = calculators::formatDate(input.start);
+  lines.push_back(calculators::formatText(layout.headingFormat, {input.periodWord, "Payment", "Interest", "Principal", "Balance"}));
+  lines.push_back(calculators::formatText(layout.openingFormat, {startText, calculators::RoundToDecimals(input.amount, 2)}));
   sheet.rows.push_back({startText, "", "", "", cents(input.amount)});
 
-  double balance = RoundToDecimals(input.amount, 2);
-  const double pay = RoundToDecimals(input.payment, 2);
-  CalendarDate date = input.start;
+  double balance = calculators::RoundToDecimals(input.amount, 2);
+  const double pay = calculators::RoundToDecimals(input.payment, 2);
+  calculators::CalendarDate date = input.start;
   for (long long k = 1; k <= input.payments; ++k) {
-    const double interest = RoundToDecimals(balance * input.ratePerPeriodPercent * 0.01, 2);
+    const double interest = calculators::RoundToDecimals(balance * input.ratePerPeriodPercent * 0.01, 2);
     double principal = 0;
     double paid = 0;
     if (k < input.payments) {
@@ -63,28 +62,28 @@ LoanSchedule buildLoanSchedule(const LoanScheduleInput& input, const LoanSchedul
     schedule.totalPaid += paid;
     schedule.totalInterest += interest;
     schedule.totalPrincipal += principal;
-    date = addMonths(date, input.monthStep);
-    lines.push_back(formatText("%04d/%02d/%02d%18.2f%26.2f%26.2f%26.2f",
+    date = calculators::addMonths(date, input.monthStep);
+    lines.push_back(calculators::formatText("%04d/%02d/%02d%18.2f%26.2f%26.2f%26.2f",
                                {date.year, date.month, date.day, paid, interest, principal, balance}));
-    sheet.rows.push_back({formatText("%04d/%02d/%02d", {date.year, date.month, date.day}), cents(paid),
+    sheet.rows.push_back({calculators::formatText("%04d/%02d/%02d", {date.year, date.month, date.day}), cents(paid),
                           cents(interest), cents(principal), cents(balance)});
   }
 
-  lines.push_back(formatText(layout.totalsFormat, {schedule.totalPaid, schedule.totalInterest, schedule.totalPrincipal}));
+  lines.push_back(calculators::formatText(layout.totalsFormat, {schedule.totalPaid, schedule.totalInterest, schedule.totalPrincipal}));
   lines.push_back(" ");
-  lines.push_back(formatText(layout.totalPaymentsFormat, {kTotalPaymentsLabel, schedule.totalPaid}));
-  lines.push_back(formatText(layout.financeChargeFormat, {kFinanceChargeLabel, schedule.totalInterest}));
-  lines.push_back(formatText(layout.amountFormat, {kAmountLabel, input.amount}));
-  lines.push_back(formatText("%s%.2f %s", {kPaymentLabel, pay, kEachPayment}));
+  lines.push_back(calculators::formatText(layout.totalPaymentsFormat, {kTotalPaymentsLabel, schedule.totalPaid}));
+  lines.push_back(calculators::formatText(layout.financeChargeFormat, {kFinanceChargeLabel, schedule.totalInterest}));
+  lines.push_back(calculators::formatText(layout.amountFormat, {kAmountLabel, input.amount}));
+  lines.push_back(calculators::formatText("%s%.2f %s", {kPaymentLabel, pay, kEachPayment}));
 
   sheet.rows.push_back({"Total:", cents(schedule.totalPaid), cents(schedule.totalInterest),
                         cents(schedule.totalPrincipal), ""});
   sheet.rows.push_back({"", "", "", "", ""});
   const auto summaryRow = [](std::string text) { return std::vector<std::string>{std::move(text), "", "", "", ""}; };
-  sheet.rows.push_back(summaryRow(formatText("%s     %40.2f", {kTotalPaymentsLabel, schedule.totalPaid})));
-  sheet.rows.push_back(summaryRow(formatText("%s     %40.2f", {kFinanceChargeLabel, schedule.totalInterest})));
-  sheet.rows.push_back(summaryRow(formatText("%s      %4.2f", {kAmountLabel, input.amount})));
-  sheet.rows.push_back(summaryRow(formatText("%s        %26.2f %s", {kPaymentLabel, pay, kEachPayment})));
+  sheet.rows.push_back(summaryRow(calculators::formatText("%s     %40.2f", {kTotalPaymentsLabel, schedule.totalPaid})));
+  sheet.rows.push_back(summaryRow(calculators::formatText("%s     %40.2f", {kFinanceChargeLabel, schedule.totalInterest})));
+  sheet.rows.push_back(summaryRow(calculators::formatText("%s      %4.2f", {kAmountLabel, input.amount})));
+  sheet.rows.push_back(summaryRow(calculators::formatText("%s        %26.2f %s", {kPaymentLabel, pay, kEachPayment})));
   return schedule;
 }
 

@@ -6,7 +6,6 @@
 
 #include "calculators/calendar_date.h"
 #include "calculators/calculator.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -30,14 +29,14 @@ struct LoanScheduleInput {
   double ratePerPeriodPercent = 0;  // ρ: interest of a period is balance·ρ·0.01
   long long payments = 0;
   double payment = 0;
-  CalendarDate start;
+  calculators::CalendarDate start;
   int monthStep = 1;
   std::string periodWord;  // "Month", "Quarter", ... or "period"
 };
 
 struct LoanSchedule {
   std::vector<std::string> lines;
-  WorksheetTable worksheet;
+  calculators::WorksheetTable worksheet;
   double totalPaid = 0;
   double totalInterest = 0;
   double totalPrincipal = 0;

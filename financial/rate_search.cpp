@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -27,7 +26,7 @@ bool step(Walk& walk, const RateSearch& search) {
   return distance <= bound;
 }
 
-double resultOf(const Walk& walk) { return RoundToDecimals(walk.rate - kRateSearchStep, 4); }
+double resultOf(const Walk& walk) { return calculators::RoundToDecimals(walk.rate - kRateSearchStep, 4); }
 
 constexpr double kNoRate = std::numeric_limits<double>::quiet_NaN();
 

@@ -8,7 +8,6 @@
 // The result is RoundToDecimals(R − 0.0001, 4).
 #include <functional>
 #include <initializer_list>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

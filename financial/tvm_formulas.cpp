@@ -1,7 +1,6 @@
 #include "financial/tvm_formulas.h"
 
 #include <cmath>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "financial/framework_names.h"
 // Time-value-of-money formulas shared by the calculators, each with the exact
 // numeric method the stored results were computed with.
 

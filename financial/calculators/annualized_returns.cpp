@@ -6,7 +6,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -14,27 +13,27 @@ namespace {
 enum Field : std::size_t { kTotalReturn, kYears, kMonths, kDays };
 constexpr int kDaily = 4;
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double years = yearsOf(in, kYears, kMonths, kDays);
   const double m = in.choice(0) == kDaily ? 360.0 : compoundingAt(kAllCompounding, in.choice(0)).periodsPerYear;
   RateSearch search;
   search.cost = in.number(kTotalReturn);
   search.value = [&](double rate) { return 100.0 * std::pow(1.0 + rate / (100.0 * m), m * years); };
   search.trend = years > 0 ? ValueTrend::Increasing : years < 0 ? ValueTrend::Decreasing : ValueTrend::Constant;
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription annualizedReturnsCalculator() {
+calculators::CalculatorDescription annualizedReturnsCalculator() {
   auto calculator = plainCalculator("annualized-returns", "Calculate Total Returns % Converted to Annualized Returns %",
                                     "Calculate Annualized Returns");
-  calculator.fields = {rateField("total-return", "Total Returns %:"), countField("years", "Time in Years:"),
-                       countField("months", "Time in Months:"), countField("days", "Time in Days:")};
+  calculator.fields = {calculators::rateField("total-return", "Total Returns %:"), calculators::countField("years", "Time in Years:"),
+                       calculators::countField("months", "Time in Months:"), calculators::countField("days", "Time in Days:")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding)};
-  calculator.results = {resultField("annualized", "Annualized ROI is    ", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("annualized", "Annualized ROI is    ", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -7,14 +7,13 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kMonths, kInAdvance, kOption, kPayment, kDown, kCost, kFees, kExercised, kBorrowing };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double months = in.count(kMonths);
   const double inAdvance = in.count(kInAdvance);
   const double option = in.number(kOption);
@@ -33,25 +32,25 @@ Outcome compute(const CalculationInputs& in) {
   search.trend =
       trendOfTerms({seriesTerm(payment, months - inAdvance), exercised ? 0 : discountTerm(option, months)});
   search.stopBelowCost = true;
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription automobileLeaseCalculator() {
+calculators::CalculatorDescription automobileLeaseCalculator() {
   auto calculator = plainCalculator(
       "automobile-lease", "Calculate Interest Rate of Automobile Lease(monthly compounding and monthly Payments)",
       "Calculate Interest Rate");
-  calculator.fields = {countField("months", "Time of Lease in months: "),
-                       countField("in-advance", "Number of payments in advance:"),
-                       amountField("option", "Option to purchase at lease end:"),
-                       amountField("payment", "One equal monthly lease payment:"),
-                       amountField("down", "Less: down payment:"), amountField("cost", "Cost to acquire if purchased:"),
-                       amountField("fees", "Fees in advance:"), flagField("exercised", "Option To Purchase is Exercised"),
-                       rateField("borrowing-rate", "Lessee's implicit borrowing rate(%): ")};
-  calculator.results = {resultField("rate", "Interest rate of lease(%):", "%.4f", "%s%f%4s")};
+  calculator.fields = {calculators::countField("months", "Time of Lease in months: "),
+                       calculators::countField("in-advance", "Number of payments in advance:"),
+                       calculators::amountField("option", "Option to purchase at lease end:"),
+                       calculators::amountField("payment", "One equal monthly lease payment:"),
+                       calculators::amountField("down", "Less: down payment:"), calculators::amountField("cost", "Cost to acquire if purchased:"),
+                       calculators::amountField("fees", "Fees in advance:"), calculators::flagField("exercised", "Option To Purchase is Exercised"),
+                       calculators::rateField("borrowing-rate", "Lessee's implicit borrowing rate(%): ")};
+  calculator.results = {calculators::resultField("rate", "Interest rate of lease(%):", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

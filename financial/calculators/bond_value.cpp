@@ -6,29 +6,28 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kYield, kRate, kPar, kYears, kMonths, kDays };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double years = yearsOf(in, kYears, kMonths, kDays);
   const double factor = 1.0 / (1.0 + (in.number(kYield) - in.number(kRate)) * 0.005);
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kPar) * std::pow(factor, 2.0 * years), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kPar) * std::pow(factor, 2.0 * years), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription bondValueCalculator() {
+calculators::CalculatorDescription bondValueCalculator() {
   auto calculator = plainCalculator("bond-value", "Calculate Bond Economic Value", "Calculate Economic Value");
-  calculator.fields = {rateField("yield", "Current Yield of Dividends for New Bonds:"),
-                       rateField("rate", "Nominal Interest Rate:"), amountField("par", "Bond's Par Value:"),
-                       countField("years", "Years:"), countField("months", "Months:"), countField("days", "Days:")};
-  calculator.results = {resultField("value", "Current price of the bond economic value is   ", "%.2f", "%s%f%4s")};
+  calculator.fields = {calculators::rateField("yield", "Current Yield of Dividends for New Bonds:"),
+                       calculators::rateField("rate", "Nominal Interest Rate:"), calculators::amountField("par", "Bond's Par Value:"),
+                       calculators::countField("years", "Years:"), calculators::countField("months", "Months:"), calculators::countField("days", "Days:")};
+  calculator.results = {calculators::resultField("value", "Current price of the bond economic value is   ", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -2,11 +2,10 @@
 // cash flows, entered period by period.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/cash_flow_list.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
-CalculatorDescription businessValuationCalculator() {
+calculators::CalculatorDescription businessValuationCalculator() {
   return cashFlowListCalculator("business-valuation", "Calculate Business Valuation", "Interest Rate : ",
                                 "Net Present Value is: ");
 }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "calculators/calculator.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -16,7 +15,7 @@ inline constexpr const char* kNeedMoreCashFlows = "need more cash flow informati
 
 // Fields in this order: rate, count, period, cash flow, the list; then the
 // compounding and series drop-downs.
-CalculatorDescription cashFlowListCalculator(std::string id, std::string caption, std::string rateLabel,
+calculators::CalculatorDescription cashFlowListCalculator(std::string id, std::string caption, std::string rateLabel,
                                              std::string resultLabel);
 
 }  // namespace zentivo::financial

@@ -4,33 +4,32 @@
 #include "financial/calculators/cash_flow_series.h"
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kCost, kPayment, kPayments };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double payment = in.number(kPayment);
   const double payments = in.count(kPayments);
   RateSearch search;
   search.cost = in.number(kCost);
   search.value = [&](double rate) { return cashFlowValue(in, rate, payment, payments, 0.0); };
   search.trend = cashFlowTrend(payment, payments, 0.0);
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription cashFlowRateCalculator() {
+calculators::CalculatorDescription cashFlowRateCalculator() {
   auto calculator = plainCalculator("cash-flow-rate", "Calculate Interest Rate of Cash Flow", "Calculate Interest Rate");
-  calculator.fields = {amountField("cost", "Cost Basis"), amountField("payment", "Annual Payments: "),
-                       countField("years", "Time in Years:")};
+  calculator.fields = {calculators::amountField("cost", "Cost Basis"), calculators::amountField("payment", "Annual Payments: "),
+                       calculators::countField("years", "Time in Years:")};
   calculator.choiceGroups = cashFlowChoices();
-  calculator.results = {resultField("rate", "Interest Rate (%)  is   ", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("rate", "Interest Rate (%)  is   ", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "financial/calculators/catalogue_helpers.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
-double cashFlowValue(const CalculationInputs& in, double rate, double payment, double payments, double residual) {
+double cashFlowValue(const calculators::CalculationInputs& in, double rate, double payment, double payments, double residual) {
   const double i = seriesRateOf(in, kToMonthly, kToMonthly, rate);
   const double q = std::pow(1.0 + i, payments);
   return residual / q + payment * (q - 1.0) / (q * i);
@@ -28,7 +27,7 @@ long double discountSlope(long double i, long double n) { return -n * std::pow(1
 
 }  // namespace
 
-ValueTrend cashFlowTrendBetween(const CalculationInputs& in, double payment, double payments, double residual,
+ValueTrend cashFlowTrendBetween(const calculators::CalculationInputs& in, double payment, double payments, double residual,
                                 double fromRate, double toRate) {
   if (payments <= 0) return ValueTrend::Unknown;
   const long double low = seriesRateOf(in, kToMonthly, kToMonthly, fromRate);
@@ -52,6 +51,6 @@ ValueTrend cashFlowTrendBetween(const CalculationInputs& in, double payment, dou
   return ValueTrend::Unknown;
 }
 
-std::vector<ChoiceGroup> cashFlowChoices() { return {compoundingGroup(kToMonthly), seriesGroup(kToMonthly)}; }
+std::vector<calculators::ChoiceGroup> cashFlowChoices() { return {compoundingGroup(kToMonthly), seriesGroup(kToMonthly)}; }
 
 }  // namespace zentivo::financial

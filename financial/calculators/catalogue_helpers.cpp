@@ -3,35 +3,34 @@
 #include <cmath>
 
 #include "calculators/report_text.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
-CalculatorDescription plainCalculator(std::string id, std::string caption, std::string calculateCaption) {
-  CalculatorDescription calculator;
+calculators::CalculatorDescription plainCalculator(std::string id, std::string caption, std::string calculateCaption) {
+  calculators::CalculatorDescription calculator;
   calculator.id = std::move(id);
   calculator.caption = std::move(caption);
   calculator.calculateCaption = std::move(calculateCaption);
   return calculator;
 }
 
-CalculatorDescription listingCalculator(std::string id, std::string caption, std::string calculateCaption) {
-  CalculatorDescription calculator = plainCalculator(std::move(id), std::move(caption), std::move(calculateCaption));
+calculators::CalculatorDescription listingCalculator(std::string id, std::string caption, std::string calculateCaption) {
+  calculators::CalculatorDescription calculator = plainCalculator(std::move(id), std::move(caption), std::move(calculateCaption));
   calculator.printText = reportWithLines;
-  calculator.windowWidth = WindowWidth::TwoThirds;
+  calculator.windowWidth = calculators::WindowWidth::TwoThirds;
   return calculator;
 }
 
-std::string reportWithLines(const CalculatorDescription& calculator, const ReportSource& source,
+std::string reportWithLines(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
                             std::string_view lineEnd) {
-  return defaultReportText(calculator, source, lineEnd) + joinLines(source.record.calculation.scheduleLines, lineEnd);
+  return calculators::defaultReportText(calculator, source, lineEnd) + calculators::joinLines(source.record.calculation.scheduleLines, lineEnd);
 }
 
-double yearsOf(const CalculationInputs& in, std::size_t years, std::size_t months, std::size_t days) {
+double yearsOf(const calculators::CalculationInputs& in, std::size_t years, std::size_t months, std::size_t days) {
   return in.count(years) + in.count(months) / 12.0 + in.count(days) / 360.0;
 }
 
-double seriesRateOf(const CalculationInputs& in, const std::vector<std::size_t>& compounding,
+double seriesRateOf(const calculators::CalculationInputs& in, const std::vector<std::size_t>& compounding,
                     const std::vector<std::size_t>& series, double annualRatePercent) {
   return periodicSeriesRate(annualRatePercent, compoundingAt(compounding, in.choice(0)), seriesAt(series, in.choice(1)));
 }

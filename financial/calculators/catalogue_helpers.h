@@ -6,7 +6,6 @@
 #include "calculators/calculator.h"
 #include "financial/choice_groups.h"
 #include "financial/frequency.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -19,23 +18,23 @@ inline const std::vector<std::size_t> kAllSeries = {0, 1, 2, 3, 4, 5, 6};
 
 // The frame of a plain calculator: caption, Calculate caption, the report
 // format "%s%f%4s" for its results unless a result says otherwise.
-CalculatorDescription plainCalculator(std::string id, std::string caption, std::string calculateCaption);
+calculators::CalculatorDescription plainCalculator(std::string id, std::string caption, std::string calculateCaption);
 
 // The same, wide, with the calculation's lines listed under the result and
 // following the report (year lists, cash-flow lines, tables). A calculator
 // whose table saves as a worksheet also sets `worksheetName` and `hasSchedule`.
-CalculatorDescription listingCalculator(std::string id, std::string caption, std::string calculateCaption);
+calculators::CalculatorDescription listingCalculator(std::string id, std::string caption, std::string calculateCaption);
 
 // The default report followed by the listed lines.
-std::string reportWithLines(const CalculatorDescription& calculator, const ReportSource& source,
+std::string reportWithLines(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source,
                             std::string_view lineEnd);
 
 // T = Y + M/12 + D/360 years.
-double yearsOf(const CalculationInputs& in, std::size_t years, std::size_t months, std::size_t days);
+double yearsOf(const calculators::CalculationInputs& in, std::size_t years, std::size_t months, std::size_t days);
 
 // The periodic rate i of a series at an annual rate, from the two choice groups
 // (compounding first, then series, as the calculators list them).
-double seriesRateOf(const CalculationInputs& in, const std::vector<std::size_t>& compounding,
+double seriesRateOf(const calculators::CalculationInputs& in, const std::vector<std::size_t>& compounding,
                     const std::vector<std::size_t>& series, double annualRatePercent);
 
 // PMT·(q − 1)/(q·i) with q = (1 + i)^n: the present value of n payments.

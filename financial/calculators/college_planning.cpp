@@ -8,31 +8,30 @@
 #include "financial/calculators/inflation_year_list.h"
 #include "calculators/rounding.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kInflation, kCost, kYears };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int years = in.count(kYears);
-  if (auto refusal = refuseLongSchedule(years / 2.0)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(years / 2.0)) return *refusal;
   const double inflation = in.number(kInflation);
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kCost) * std::pow(1.0 + inflation / 100.0, years), 0)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kCost) * std::pow(1.0 + inflation / 100.0, years), 0)};
   calculation.scheduleLines = inflationYearList(in.number(kCost), inflation, years);
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription collegePlanningCalculator() {
+calculators::CalculatorDescription collegePlanningCalculator() {
   auto calculator = listingCalculator("college-planning", "College Planning taking Inflation into account",
                                       "Calculate Future Cost");
-  calculator.fields = {rateField("inflation", "Inflation Rate(%):"), amountField("cost", "Cost of college now:"),
-                       countField("years", "How many years in Future:")};
-  calculator.results = {resultField("future-cost", "The future cost is:", "%.2f", "%s%f%4s")};
+  calculator.fields = {calculators::rateField("inflation", "Inflation Rate(%):"), calculators::amountField("cost", "Cost of college now:"),
+                       calculators::countField("years", "How many years in Future:")};
+  calculator.results = {calculators::resultField("future-cost", "The future cost is:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   calculator.scheduleField = kYears;
   return calculator;

@@ -4,7 +4,6 @@
 #include "financial/calculators/calculators.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -22,7 +21,7 @@ struct Compounding {
 constexpr Compounding kCompounding[] = {{365, 36500}, {365, 36000}, {12, 1200}, {4, 400}, {2, 200}};
 constexpr std::size_t kYearly = 5;
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double rate = in.number(kRate);
   const auto period = static_cast<std::size_t>(in.choice(kPeriod));
   double effective = rate;
@@ -30,19 +29,19 @@ Outcome compute(const CalculationInputs& in) {
     const Compounding& c = kCompounding[period];
     effective = (std::pow(1.0 + rate / c.rateDivisor, c.periods) - 1.0) * 100.0;
   }
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(effective, 4)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(effective, 4)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription effectiveRateCalculator() {
-  CalculatorDescription calculator;
+calculators::CalculatorDescription effectiveRateCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "effective-rate";
   calculator.caption = "Calculate Effective Interest Rate";
   calculator.calculateCaption = "Calculate Effective Interest Rate";
-  calculator.fields = {rateField("rate", "1. Annual Interest Rate:", "10.00")};
+  calculator.fields = {calculators::rateField("rate", "1. Annual Interest Rate:", "10.00")};
   calculator.fields[kRate].displayFormat = "%.2f";
   calculator.choiceGroups = {{"period",
                               "2. Payment Period:",
@@ -54,7 +53,7 @@ CalculatorDescription effectiveRateCalculator() {
                                {"Yearly", "Payments made every year"}},
                               2,
                               true}};
-  calculator.results = {resultField("effective-rate", "The Annual Effective Interest Rate is:", "%.4f", "%s%15.4f%4s")};
+  calculator.results = {calculators::resultField("effective-rate", "The Annual Effective Interest Rate is:", "%.4f", "%s%15.4f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -7,7 +7,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 enum Field : std::size_t { kCost, kPeriods, kInAdvance, kBuyout, kDown, kPayment, kRestocking, kFees };
 constexpr int kDaily = 4;
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double periods = in.count(kPeriods);
   const double inAdvance = in.count(kInAdvance);
   const double buyout = in.number(kBuyout);
@@ -32,25 +31,25 @@ Outcome compute(const CalculationInputs& in) {
     return presentValueOfSeries(payment, i, periods - inAdvance) + buyout / std::pow(1.0 + i, periods) + fixed;
   };
   search.trend = trendOfTerms({seriesTerm(payment, periods - inAdvance), discountTerm(buyout, periods)});
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription equipmentLeaseRateCalculator() {
+calculators::CalculatorDescription equipmentLeaseRateCalculator() {
   auto calculator = plainCalculator("equipment-lease-rate", "Calculate The Interest Rate of an Equipment Lease",
                                     "Calculate Interest Rate");
-  calculator.fields = {amountField("cost", "Cost basis to acquire equipment:"),
-                       countField("periods", "Time of the lease in compound:"),
-                       countField("in-advance", "Less: number of payments in advance:"),
-                       amountField("buyout", "End  of lease buyout:"), amountField("down", "Less: Down Payment:"),
-                       amountField("payment", "One equal lease payment:"),
-                       countField("restocking-fee", "Restocking fee in lieu of an end of lease buyout:"),
-                       amountField("fees", "Fees in advance:")};
+  calculator.fields = {calculators::amountField("cost", "Cost basis to acquire equipment:"),
+                       calculators::countField("periods", "Time of the lease in compound:"),
+                       calculators::countField("in-advance", "Less: number of payments in advance:"),
+                       calculators::amountField("buyout", "End  of lease buyout:"), calculators::amountField("down", "Less: Down Payment:"),
+                       calculators::amountField("payment", "One equal lease payment:"),
+                       calculators::countField("restocking-fee", "Restocking fee in lieu of an end of lease buyout:"),
+                       calculators::amountField("fees", "Fees in advance:")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kToMonthly)};
-  calculator.results = {resultField("rate", "The Interest Rate of an Equipment is(%):", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("rate", "The Interest Rate of an Equipment is(%):", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -4,23 +4,22 @@
 
 #include "calculators/printf_format.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
 std::vector<std::string> inflationYearList(double amount, double inflationPercent, int years) {
   std::vector<std::string> lines;
   // Each number ends under the end of its heading.
-  lines.push_back(formatText("%13s%20s%25s%20s", {"End of Year #", "Future Value", "End of Year #", "Future Value"}));
-  lines.push_back(formatText("%13s%20.0f", {"base income", amount}));
+  lines.push_back(calculators::formatText("%13s%20s%25s%20s", {"End of Year #", "Future Value", "End of Year #", "Future Value"}));
+  lines.push_back(calculators::formatText("%13s%20.0f", {"base income", amount}));
   const auto inflated = [&](int year) {
-    return RoundToDecimals(amount * std::pow(1.0 + inflationPercent / 100.0, year), 0);
+    return calculators::RoundToDecimals(amount * std::pow(1.0 + inflationPercent / 100.0, year), 0);
   };
   for (int year = 1; year <= years; year += 2) {
     if (year + 1 <= years) {
-      lines.push_back(formatText("%13d%20.0f%25d%20.0f", {year, inflated(year), year + 1, inflated(year + 1)}));
+      lines.push_back(calculators::formatText("%13d%20.0f%25d%20.0f", {year, inflated(year), year + 1, inflated(year + 1)}));
     } else {
-      lines.push_back(formatText("%13d%20.0f", {year, inflated(year)}));
+      lines.push_back(calculators::formatText("%13d%20.0f", {year, inflated(year)}));
     }
   }
   return lines;

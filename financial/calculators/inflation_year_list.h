@@ -3,7 +3,6 @@
 // amount inflated year by year, in whole units, two years to a line.
 #include <string>
 #include <vector>
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 

@@ -5,7 +5,6 @@
 
 #include "calculators/calculator.h"
 #include "financial/growth_schedule.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -19,7 +18,7 @@ inline constexpr const char* kGrowthHeading = "%-10s%45s%45s";  // over the date
 std::vector<std::string> growthClosingLines(const GrowthSchedule& schedule, std::string lastLine);
 
 // Puts the schedule and its closing lines into the calculation.
-void attachGrowthSchedule(Calculation& calculation, GrowthSchedule schedule, const std::vector<std::string>& closing,
+void attachGrowthSchedule(calculators::Calculation& calculation, GrowthSchedule schedule, const std::vector<std::string>& closing,
                           const std::string& sheetName);
 
 }  // namespace zentivo::financial

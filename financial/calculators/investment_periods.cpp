@@ -9,7 +9,6 @@
 #include "calculators/printf_format.h"
 #include "calculators/report_text.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -26,15 +25,15 @@ double periodsNeeded(double presentValue, double futureValue, double rate, int m
   return periods;
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int months = in.count(kMonths);
   const double periods = periodsNeeded(in.number(kPresentValue), in.number(kFutureValue), in.number(kRate), months);
-  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(periods)) return *refusal;
   GrowthSchedule schedule = buildGrowthSchedule(in.number(kPresentValue), std::isfinite(periods) ? periods : 0,
                                                 in.number(kRate), months, in.date(kStart), "%s%56s%47s");
   const auto closing =
-      growthClosingLines(schedule, formatText("%s %26d %s", {kInvestmentTimeLine, periods * months, "months"}));
-  Calculation calculation;
+      growthClosingLines(schedule, calculators::formatText("%s %26d %s", {kInvestmentTimeLine, periods * months, "months"}));
+  calculators::Calculation calculation;
   calculation.results = {periods};
   attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
   return calculation;
@@ -42,15 +41,15 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription investmentPeriodsCalculator() {
-  CalculatorDescription calculator = scheduleCalculator("investment-periods", "Periods to Reach Future Value of an Investment",
+calculators::CalculatorDescription investmentPeriodsCalculator() {
+  calculators::CalculatorDescription calculator = scheduleCalculator("investment-periods", "Periods to Reach Future Value of an Investment",
                                                      "Calculate Number of Periods", kSheet);
-  calculator.fields = {amountField("present-value", "Present Value of an Investment:"),
-                       amountField("future-value", "Future Value of your Investment:"),
-                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months per period:"),
-                       dateField("start", "Start Time:")};
+  calculator.fields = {calculators::amountField("present-value", "Present Value of an Investment:"),
+                       calculators::amountField("future-value", "Future Value of your Investment:"),
+                       calculators::rateField("rate", "Annual interest rate:"), calculators::monthStepField("months", "Months per period:"),
+                       calculators::dateField("start", "Start Time:")};
   calculator.results = {
-      resultField("periods", "To reach this investment goal, the total number of periods is:", "%d", "%s %d%s")};
+      calculators::resultField("periods", "To reach this investment goal, the total number of periods is:", "%d", "%s %d%s")};
   calculator.compute = compute;
   return calculator;
 }

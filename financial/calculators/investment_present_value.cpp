@@ -8,7 +8,6 @@
 #include "calculators/rounding.h"
 #include "financial/tvm_formulas.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -17,16 +16,16 @@ enum Field : std::size_t { kFutureValue, kPeriods, kRate, kMonths, kStart };
 constexpr const char* kSheet = "InvestPresentValue";
 constexpr const char* kPresentValueLine = "The Initial Investment Required is";
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int periods = in.count(kPeriods);
   const int months = in.count(kMonths);
-  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(periods)) return *refusal;
   const double growth = investmentGrowthFactor(in.number(kRate), months);
-  const double presentValue = RoundToDecimals(in.number(kFutureValue) / repeatedPower(growth, periods), 2);
+  const double presentValue = calculators::RoundToDecimals(in.number(kFutureValue) / repeatedPower(growth, periods), 2);
   GrowthSchedule schedule =
       buildGrowthSchedule(presentValue, periods, in.number(kRate), months, in.date(kStart), kGrowthHeading);
-  const auto closing = growthClosingLines(schedule, formatText("%s  %18.2f", {kPresentValueLine, presentValue}));
-  Calculation calculation;
+  const auto closing = growthClosingLines(schedule, calculators::formatText("%s  %18.2f", {kPresentValueLine, presentValue}));
+  calculators::Calculation calculation;
   calculation.results = {presentValue};
   attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
   return calculation;
@@ -34,14 +33,14 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription investmentPresentValueCalculator() {
-  CalculatorDescription calculator = scheduleCalculator("investment-present-value", "Present Value of an Investment Required",
+calculators::CalculatorDescription investmentPresentValueCalculator() {
+  calculators::CalculatorDescription calculator = scheduleCalculator("investment-present-value", "Present Value of an Investment Required",
                                                      "Calculate Initial Investment", kSheet);
-  calculator.fields = {amountField("future-value", "Future Value of Investment"),
-                       countField("periods", "Number of Periods in investment:"),
-                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months per period:"),
-                       dateField("start", "Start Time:")};
-  calculator.results = {resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
+  calculator.fields = {calculators::amountField("future-value", "Future Value of Investment"),
+                       calculators::countField("periods", "Number of Periods in investment:"),
+                       calculators::rateField("rate", "Annual interest rate:"), calculators::monthStepField("months", "Months per period:"),
+                       calculators::dateField("start", "Start Time:")};
+  calculator.results = {calculators::resultField("present-value", kPresentValueLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
   calculator.scheduleField = kPeriods;
   return calculator;

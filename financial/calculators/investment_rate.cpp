@@ -9,7 +9,6 @@
 #include "calculators/report_text.h"
 #include "calculators/rounding.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -18,16 +17,16 @@ enum Field : std::size_t { kPresentValue, kFutureValue, kPeriods, kMonths, kStar
 constexpr const char* kSheet = "InvestRate";
 constexpr const char* kRateLine = "The annual interest rate(%) is ";
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int periods = in.count(kPeriods);
   const int months = in.count(kMonths);
-  if (auto refusal = refuseLongSchedule(periods)) return *refusal;
-  const double rate = RoundToDecimals(
+  if (auto refusal = calculators::refuseLongSchedule(periods)) return *refusal;
+  const double rate = calculators::RoundToDecimals(
       (std::pow(in.number(kFutureValue) / in.number(kPresentValue), 1.0 / periods) - 1.0) * 1200.0 / months, 2);
   GrowthSchedule schedule =
       buildGrowthSchedule(in.number(kPresentValue), periods, rate, months, in.date(kStart), kGrowthHeading);
-  const auto closing = growthClosingLines(schedule, formatText("%s  %22.2f", {kRateLine, rate}));
-  Calculation calculation;
+  const auto closing = growthClosingLines(schedule, calculators::formatText("%s  %22.2f", {kRateLine, rate}));
+  calculators::Calculation calculation;
   calculation.results = {rate};
   attachGrowthSchedule(calculation, std::move(schedule), closing, kSheet);
   return calculation;
@@ -35,14 +34,14 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription investmentRateCalculator() {
-  CalculatorDescription calculator = scheduleCalculator("investment-rate", "Interest Rate Required to Reach Future Value of an Investment",
+calculators::CalculatorDescription investmentRateCalculator() {
+  calculators::CalculatorDescription calculator = scheduleCalculator("investment-rate", "Interest Rate Required to Reach Future Value of an Investment",
                                                      "Calculate Interest Rate", kSheet);
-  calculator.fields = {amountField("present-value", "Investment's Present Value:"),
-                       amountField("future-value", "Investment's Desired Future Value:"),
-                       countField("periods", "Number of periods in investment:"),
-                       monthStepField("months", "Months in each period:"), dateField("start", "Start Time:")};
-  calculator.results = {resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
+  calculator.fields = {calculators::amountField("present-value", "Investment's Present Value:"),
+                       calculators::amountField("future-value", "Investment's Desired Future Value:"),
+                       calculators::countField("periods", "Number of periods in investment:"),
+                       calculators::monthStepField("months", "Months in each period:"), calculators::dateField("start", "Start Time:")};
+  calculator.results = {calculators::resultField("rate", kRateLine, "%.2f", "%s %.2f%s")};
   calculator.compute = compute;
   calculator.scheduleField = kPeriods;
   return calculator;

@@ -7,7 +7,6 @@
 #include "calculators/rounding.h"
 #include "financial/tvm_formulas.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -15,17 +14,17 @@ namespace {
 enum Field : std::size_t { kPayment, kPayments, kRate, kMonths, kStart };
 constexpr const char* kSheet = "CalcuAmount";
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double payment = in.number(kPayment);
   const int payments = in.count(kPayments);
   const int months = in.count(kMonths);
-  if (auto refusal = refuseLongSchedule(payments)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(payments)) return *refusal;
   const double rate = in.number(kRate);
   const double periodRate = months * rate / 1200.0;
   const double q = repeatedPower(1.0 + periodRate, payments);
-  const double amount = RoundToDecimals((q - 1.0) * payment / q / periodRate, 2);
+  const double amount = calculators::RoundToDecimals((q - 1.0) * payment / q / periodRate, 2);
 
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {amount};
   const LoanScheduleInput schedule{amount, months * rate / 12.0, payments, payment, in.date(kStart), months, "period"};
   LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout(), kSheet);
@@ -36,13 +35,13 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription loanAmountCalculator() {
-  CalculatorDescription calculator = scheduleCalculator("loan-amount", "Calculate Loan Amount",
+calculators::CalculatorDescription loanAmountCalculator() {
+  calculators::CalculatorDescription calculator = scheduleCalculator("loan-amount", "Calculate Loan Amount",
                                                      "Click here to calculate the amount of the loan", kSheet);
-  calculator.fields = {amountField("payment", "Payment:"), countField("payments", "Total number of payments:"),
-                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months between payments:"),
-                       dateField("start", "Start Time:")};
-  calculator.results = {resultField("amount", "The amount of the loan is calculated as:  ", "%.2f", "%s%.2f%s")};
+  calculator.fields = {calculators::amountField("payment", "Payment:"), calculators::countField("payments", "Total number of payments:"),
+                       calculators::rateField("rate", "Annual interest rate:"), calculators::monthStepField("months", "Months between payments:"),
+                       calculators::dateField("start", "Start Time:")};
+  calculator.results = {calculators::resultField("amount", "The amount of the loan is calculated as:  ", "%.2f", "%s%.2f%s")};
   calculator.compute = compute;
   calculator.scheduleField = kPayments;
   return calculator;

@@ -9,7 +9,6 @@
 #include "calculators/text_number.h"
 #include "financial/tvm_formulas.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -38,18 +37,18 @@ constexpr Frequency kFrequencies[] = {
 constexpr int kEachPeriod = 4;
 constexpr int kMonthly = 3;
 
-const Frequency& frequencyOf(const CalculationInputs& in) {
+const Frequency& frequencyOf(const calculators::CalculationInputs& in) {
   const int index = in.choice(kFrequency);
   return kFrequencies[index >= 0 && index <= kEachPeriod ? index : kMonthly];
 }
 
 // The fields are exchanged as numbers: text that is not one is refused.
-std::optional<Refusal> checkTexts(const std::vector<std::string>& texts) {
+std::optional<calculators::Refusal> checkTexts(const std::vector<std::string>& texts) {
   const auto text = [&](Field f) { return f < texts.size() ? std::string_view(texts[f]) : std::string_view(); };
-  const std::string message(messages::kValuesMakeNoSense);
-  if (!readStrictAmount(text(kAmount))) return Refusal{message, kAmount};
-  if (!readStrictAmount(text(kRate))) return Refusal{message, kRate};
-  if (!readStrictCount(text(kLength))) return Refusal{message, kLength};
+  const std::string message(calculators::messages::kValuesMakeNoSense);
+  if (!calculators::readStrictAmount(text(kAmount))) return calculators::Refusal{message, kAmount};
+  if (!calculators::readStrictAmount(text(kRate))) return calculators::Refusal{message, kRate};
+  if (!calculators::readStrictCount(text(kLength))) return calculators::Refusal{message, kLength};
   return std::nullopt;
 }
 
@@ -62,27 +61,27 @@ long long paymentCount(const Frequency& frequency, int length, int unit) {
   return static_cast<long long>(frequency.paymentsPerYear) * length;
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double amount = in.number(kAmount);
   double rate = in.number(kRate);
   const int length = in.count(kLength);
   // The messages are fixed; the focus goes to the first field at fault.
-  if (amount == 0 || length == 0) return Refusal{std::string(messages::kInformationMissing), amount == 0 ? kAmount : kLength};
-  const std::string senseless(messages::kValuesMakeNoSense);
-  if (amount <= 0 || amount > 1e15) return Refusal{senseless, kAmount};
-  if (rate > 10000 || rate < 0) return Refusal{senseless, kRate};
-  if (length < 0 || length > 20000) return Refusal{senseless, kLength};
+  if (amount == 0 || length == 0) return calculators::Refusal{std::string(calculators::messages::kInformationMissing), amount == 0 ? kAmount : kLength};
+  const std::string senseless(calculators::messages::kValuesMakeNoSense);
+  if (amount <= 0 || amount > 1e15) return calculators::Refusal{senseless, kAmount};
+  if (rate > 10000 || rate < 0) return calculators::Refusal{senseless, kRate};
+  if (length < 0 || length > 20000) return calculators::Refusal{senseless, kLength};
   if (rate == 0) rate = 0.0001;
 
   const Frequency& frequency = frequencyOf(in);
   const double ratePerPayment = rate * frequency.rateFactor;
   const long long payments = paymentCount(frequency, length, in.choice(kUnit));
-  if (auto refusal = refuseLongSchedule(static_cast<double>(payments))) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(static_cast<double>(payments))) return *refusal;
   const double payment = annuityPayment(amount, ratePerPayment / 100.0, payments);
 
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {payment};
-  calculation.shown = {formatText("$%.2f ", {payment}) + frequency.suffix};
+  calculation.shown = {calculators::formatText("$%.2f ", {payment}) + frequency.suffix};
   const LoanScheduleInput schedule{amount,   rate / frequency.scheduleDivisor, payments, payment, in.date(kStart),
                                    frequency.monthStep, frequency.periodWord};
   LoanSchedule built = buildLoanSchedule(schedule, paymentScheduleLayout(), kSheet);
@@ -92,7 +91,7 @@ Outcome compute(const CalculationInputs& in) {
 }
 
 // Print: the loan's figures and the result field's text.
-std::string printText(const CalculatorDescription& calculator, const ReportSource& source, std::string_view lineEnd) {
+std::string printText(const calculators::CalculatorDescription& calculator, const calculators::ReportSource& source, std::string_view lineEnd) {
   const auto& in = source.record.inputs;
   const auto& shown = source.record.calculation.shown;
   const auto unit = static_cast<std::size_t>(in.choice(kUnit));
@@ -100,9 +99,9 @@ std::string printText(const CalculatorDescription& calculator, const ReportSourc
   std::string text = "Loan payment calculation";
   text += lineEnd;
   text += lineEnd;
-  text += formatText("%s %.2f%s", {"The amount of this loan is", in.number(kAmount), lineEnd});
-  text += formatText("%s %.2f %s", {"The annual interest rate(%) is ", in.number(kRate), lineEnd});
-  text += formatText("%s %d %s%s", {"The length of this loan is ", in.number(kLength),
+  text += calculators::formatText("%s %.2f%s", {"The amount of this loan is", in.number(kAmount), lineEnd});
+  text += calculators::formatText("%s %.2f %s", {"The annual interest rate(%) is ", in.number(kRate), lineEnd});
+  text += calculators::formatText("%s %d %s%s", {"The length of this loan is ", in.number(kLength),
                                     unit < units.size() ? units[unit].radioCaption : "", lineEnd});
   text += "The calculated payment is  ";
   text += " ";
@@ -128,14 +127,14 @@ bool optionEnabled(const std::vector<int>& choices, std::size_t group, std::size
 
 }  // namespace
 
-CalculatorDescription loanPaymentCalculator() {
-  CalculatorDescription calculator;
+calculators::CalculatorDescription loanPaymentCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.scheduleField = kLength;
   calculator.id = "loan-payment";
   calculator.caption = "Calculate Loan Payments";
   calculator.calculateCaption = "Calculate loan payment";
-  calculator.fields = {amountField("amount", "Loan Amount:"), rateField("rate", "Annual Interest Rate:"),
-                       countField("length", "Loan Length:"), dateField("start", "Start Time:")};
+  calculator.fields = {calculators::amountField("amount", "Loan Amount:"), calculators::rateField("rate", "Annual Interest Rate:"),
+                       calculators::countField("length", "Loan Length:"), calculators::dateField("start", "Start Time:")};
   calculator.fields[kRate].displayFormat = "%.2f";
   calculator.fields[kRate].mustExceed.reset();  // checked with the loan's own limits
   calculator.choiceGroups = {
@@ -151,14 +150,14 @@ CalculatorDescription loanPaymentCalculator() {
        kMonthly,
        false},
       {"unit", "Loan Length unit:", {{"Months", "Months"}, {"Years", "Years"}, {"Periods", "Periods"}}, kYears, false}};
-  calculator.results = {resultField("payment", "The calculated payment is  ", "$%.2f", "%s %.2f%s")};
+  calculator.results = {calculators::resultField("payment", "The calculated payment is  ", "$%.2f", "%s %.2f%s")};
   calculator.compute = compute;
   calculator.checkTexts = checkTexts;
   calculator.printText = printText;
-  calculator.saveText = scheduleReportText;
+  calculator.saveText = calculators::scheduleReportText;
   calculator.afterChoiceChange = afterChoiceChange;
   calculator.optionEnabled = optionEnabled;
-  calculator.printRefusal = std::string(messages::kCalculateBeforePrinting);
+  calculator.printRefusal = std::string(calculators::messages::kCalculateBeforePrinting);
   calculator.hasSchedule = true;
   calculator.worksheetName = kSheet;
   return calculator;

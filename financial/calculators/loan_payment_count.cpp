@@ -9,7 +9,6 @@
 #include "calculators/printf_format.h"
 #include "calculators/report_text.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -37,36 +36,36 @@ std::optional<long long> fullPayments(double amount, double payment, double i) {
   return c - 1;
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double amount = in.number(kAmount);
   const double payment = in.number(kPayment);
   const double rate = in.number(kRate);
   const int months = in.count(kMonths);
   const double i = months * rate / 1200.0;
-  if (payment <= i * amount) return Refusal{std::string(messages::kPaymentBelowInterest), kPayment};
+  if (payment <= i * amount) return calculators::Refusal{std::string(calculators::messages::kPaymentBelowInterest), kPayment};
   const auto payments = fullPayments(amount, payment, i);
-  if (!payments) return Refusal{std::string(messages::kPaymentBelowInterest), kPayment};
-  if (auto refusal = refuseLongSchedule(static_cast<double>(*payments))) return *refusal;
+  if (!payments) return calculators::Refusal{std::string(calculators::messages::kPaymentBelowInterest), kPayment};
+  if (auto refusal = calculators::refuseLongSchedule(static_cast<double>(*payments))) return *refusal;
 
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {static_cast<double>(*payments)};
   const LoanScheduleInput schedule{amount, months * rate / 12.0, *payments, payment, in.date(kStart), months, "period"};
   LoanSchedule built = buildLoanSchedule(schedule, amountScheduleLayout(), kSheet);
   calculation.scheduleLines = std::move(built.lines);
-  calculation.scheduleLines.push_back(formatText("%s %16d", {kCountLine, *payments}));
+  calculation.scheduleLines.push_back(calculators::formatText("%s %16d", {kCountLine, *payments}));
   calculation.worksheet = std::move(built.worksheet);
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription loanPaymentCountCalculator() {
-  CalculatorDescription calculator = scheduleCalculator("loan-payment-count", "Calculate Number of Loan Payments",
+calculators::CalculatorDescription loanPaymentCountCalculator() {
+  calculators::CalculatorDescription calculator = scheduleCalculator("loan-payment-count", "Calculate Number of Loan Payments",
                                                      "Click here to calculate number of loan payments", kSheet);
-  calculator.fields = {amountField("amount", "Loan Amount:"), amountField("payment", "Payment:"),
-                       rateField("rate", "Annual interest rate:"), monthStepField("months", "Months between payments:"),
-                       dateField("start", "Start Time:")};
-  calculator.results = {resultField("payments", kCountLine, "%d", "%s %d%s")};
+  calculator.fields = {calculators::amountField("amount", "Loan Amount:"), calculators::amountField("payment", "Payment:"),
+                       calculators::rateField("rate", "Annual interest rate:"), calculators::monthStepField("months", "Months between payments:"),
+                       calculators::dateField("start", "Start Time:")};
+  calculator.results = {calculators::resultField("payments", kCountLine, "%d", "%s %d%s")};
   calculator.compute = compute;
   calculator.scheduleField = kPayment;
   return calculator;

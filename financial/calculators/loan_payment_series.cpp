@@ -8,7 +8,6 @@
 #include "calculators/printf_format.h"
 #include "calculators/rounding.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -22,13 +21,13 @@ constexpr const char* kRow = "%-6d%27.2f%30.2f%30.2f%30.2f";
 // Interest rounded to cents each period; the last period pays what is left.
 std::vector<std::string> scheduleOf(double amount, double i, long long periods, double payment) {
   std::vector<std::string> lines;
-  lines.push_back(formatText(kHeadings, {"Period", "Payment", "Interest", "Principal", "Balance"}));
-  lines.push_back(formatText("%-6d%117.2f", {0, amount}));
-  double balance = RoundToDecimals(amount, 2);
+  lines.push_back(calculators::formatText(kHeadings, {"Period", "Payment", "Interest", "Principal", "Balance"}));
+  lines.push_back(calculators::formatText("%-6d%117.2f", {0, amount}));
+  double balance = calculators::RoundToDecimals(amount, 2);
   double totalPaid = 0;
   double totalInterest = 0;
   for (long long k = 1; k <= periods; ++k) {
-    const double interest = RoundToDecimals(balance * i, 2);
+    const double interest = calculators::RoundToDecimals(balance * i, 2);
     double principal = payment - interest;
     double paid = payment;
     if (k == periods) {
@@ -38,22 +37,22 @@ std::vector<std::string> scheduleOf(double amount, double i, long long periods, 
     balance = k == periods ? 0.0 : balance - principal;
     totalPaid += paid;
     totalInterest += interest;
-    lines.push_back(formatText(kRow, {static_cast<double>(k), paid, interest, principal, balance}));
+    lines.push_back(calculators::formatText(kRow, {static_cast<double>(k), paid, interest, principal, balance}));
   }
-  lines.push_back(formatText("%s%24.2f", {"Total Payments are          ", totalPaid}));
-  lines.push_back(formatText("%s%24.2f", {"Total Finance Charge is          ", totalInterest}));
-  lines.push_back(formatText("%s%4.2f", {"The amount of the loan is calculated as:  ", amount}));
+  lines.push_back(calculators::formatText("%s%24.2f", {"Total Payments are          ", totalPaid}));
+  lines.push_back(calculators::formatText("%s%24.2f", {"Total Finance Charge is          ", totalInterest}));
+  lines.push_back(calculators::formatText("%s%4.2f", {"The amount of the loan is calculated as:  ", amount}));
   return lines;
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double i = seriesRateOf(in, kAllCompounding, kAllSeries, in.number(kRate));
   const double payments = in.count(kYears) * seriesAt(kAllSeries, in.choice(1)).paymentsPerYear + in.count(kPeriods);
   const double amount = in.number(kAmount);
   const double q = std::pow(1.0 + i, payments);
-  const double payment = RoundToDecimals(amount * i * q / (q - 1.0), 2);
-  if (auto refusal = refuseLongSchedule(payments)) return *refusal;
-  Calculation calculation;
+  const double payment = calculators::RoundToDecimals(amount * i * q / (q - 1.0), 2);
+  if (auto refusal = calculators::refuseLongSchedule(payments)) return *refusal;
+  calculators::Calculation calculation;
   calculation.results = {payment};
   if (std::isfinite(payment)) calculation.scheduleLines = scheduleOf(amount, i, static_cast<long long>(payments), payment);
   return calculation;
@@ -61,14 +60,14 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription loanPaymentSeriesCalculator() {
+calculators::CalculatorDescription loanPaymentSeriesCalculator() {
   auto calculator = listingCalculator("loan-payment-series",
                                       "Calculate Loan Payments with difference compounded and payment series",
                                       "Calculate Payments");
-  calculator.fields = {rateField("rate", "Interest Rate (%):"), amountField("amount", "Borrowed ($):"),
-                       countField("years", "Time in Years:"), countField("periods", "Time in Periods:")};
+  calculator.fields = {calculators::rateField("rate", "Interest Rate (%):"), calculators::amountField("amount", "Borrowed ($):"),
+                       calculators::countField("years", "Time in Years:"), calculators::countField("periods", "Time in Periods:")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
-  calculator.results = {resultField("payment", "Payments:", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("payment", "Payments:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   calculator.scheduleField = kYears;
   return calculator;

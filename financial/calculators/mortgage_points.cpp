@@ -6,14 +6,13 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kAmount, kRate, kPeriods, kPoints };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double amount = in.number(kAmount);
   const double periods = in.count(kPeriods);
   const double m = compoundingAt(kAllCompounding, in.choice(0)).ratePeriodsPerYear;
@@ -24,20 +23,20 @@ Outcome compute(const CalculationInputs& in) {
   search.cost = amount;
   search.value = [&](double rate) { return presentValueOfSeries(payment, rate / (100.0 * m), periods); };
   search.trend = trendOfTerms({seriesTerm(payment, periods)});
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription mortgagePointsCalculator() {
+calculators::CalculatorDescription mortgagePointsCalculator() {
   auto calculator = plainCalculator("mortgage-points", "Calculate the Interest Rate of Mortgage Points",
                                     "Calculate Interest Rate");
-  calculator.fields = {amountField("amount", "Loan Amount:"), rateField("rate", "Nominal Interest Rate:"),
-                       countField("periods", "Time of Loan in Periods:"), rateField("points", "Points:")};
+  calculator.fields = {calculators::amountField("amount", "Loan Amount:"), calculators::rateField("rate", "Nominal Interest Rate:"),
+                       calculators::countField("periods", "Time of Loan in Periods:"), calculators::rateField("points", "Points:")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding, 3)};
-  calculator.results = {resultField("rate-with-points", "The Interest Rate with Points is:", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("rate-with-points", "The Interest Rate with Points is:", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -2,11 +2,10 @@
 // value discounted to its period.
 #include "financial/calculators/calculators.h"
 #include "financial/calculators/cash_flow_list.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
-CalculatorDescription netPresentValueCalculator() {
+calculators::CalculatorDescription netPresentValueCalculator() {
   return cashFlowListCalculator("net-present-value", "Calculate Net Present Value with Unequal Series",
                                 "Interest Rate :", "Net Present Value is : ");
 }

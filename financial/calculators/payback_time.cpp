@@ -5,29 +5,28 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kCost, kPayment, kPayments, kRate };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double payments = in.count(kPayments);
   const double worth = cashFlowValue(in, in.number(kRate), in.number(kPayment), payments, 0.0);
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(payments * in.number(kCost) / worth, 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(payments * in.number(kCost) / worth, 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription paybackTimeCalculator() {
+calculators::CalculatorDescription paybackTimeCalculator() {
   auto calculator = plainCalculator("payback-time", "Calculate Payback Time of Cash Flow", "Calculate Payback Time");
-  calculator.fields = {amountField("cost", "Cost Basis:"), amountField("payment", "Annual Payments: "),
-                       countField("years", "Time in Years:"), rateField("rate", "Interest Rate of capital:")};
+  calculator.fields = {calculators::amountField("cost", "Cost Basis:"), calculators::amountField("payment", "Annual Payments: "),
+                       calculators::countField("years", "Time in Years:"), calculators::rateField("rate", "Interest Rate of capital:")};
   calculator.choiceGroups = cashFlowChoices();
-  calculator.results = {resultField("payback", "Payback Time in", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("payback", "Payback Time in", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -8,7 +8,6 @@
 #include "calculators/report_text.h"
 #include "calculators/printf_format.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -27,30 +26,30 @@ double lifeExpectancyAt(int age) { return kLifeExpectancies[age - kYoungest]; }
 
 double annualPension(double balance, double ratePercent, double years) {
   const double q = std::pow(1.0 + ratePercent / 100.0, years);
-  return RoundToDecimals(balance * (ratePercent / 100.0) * q / (q - 1.0), 0);
+  return calculators::RoundToDecimals(balance * (ratePercent / 100.0) * q / (q - 1.0), 0);
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   int firstAge = in.count(kFirstAge);
   if (firstAge < kYoungest || firstAge > kOldest) firstAge = kYoungest;
   const double balance = in.number(kBalance);
   const double rate = in.number(kRate);
   const double increase = in.number(kIncrease);
 
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {annualPension(balance, rate, lifeExpectancyAt(firstAge))};
-  calculation.filledFields = {{kFirstAge, formatText("%d", {firstAge})},
-                              {kLifeExpectancy, formatText("%.1f", {lifeExpectancyAt(firstAge)})}};
-  calculation.scheduleLines.push_back(formatText(
+  calculation.filledFields = {{kFirstAge, calculators::formatText("%d", {firstAge})},
+                              {kLifeExpectancy, calculators::formatText("%.1f", {lifeExpectancyAt(firstAge)})}};
+  calculation.scheduleLines.push_back(calculators::formatText(
       "%14s%20s%30s%20s", {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}));
-  WorksheetTable sheet{kSheet, {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}, {}};
+  calculators::WorksheetTable sheet{kSheet, {"Retirement age", "Pension balance", "Expectation of life in years", "Annual pension"}, {}};
   for (int age = firstAge; age <= kOldest; ++age) {
-    const double grown = RoundToDecimals(balance * std::pow(1.0 + increase / 100.0, age - firstAge), 0);
+    const double grown = calculators::RoundToDecimals(balance * std::pow(1.0 + increase / 100.0, age - firstAge), 0);
     const double years = lifeExpectancyAt(age);
     const double pension = annualPension(grown, rate, years);
-    calculation.scheduleLines.push_back(formatText("%14d%20.0f%30.1f%20.0f", {age, grown, years, pension}));
-    sheet.rows.push_back({formatText("%d", {age}), formatText("%.0f", {grown}), formatText("%.1f", {years}),
-                          formatText("%.0f", {pension})});
+    calculation.scheduleLines.push_back(calculators::formatText("%14d%20.0f%30.1f%20.0f", {age, grown, years, pension}));
+    sheet.rows.push_back({calculators::formatText("%d", {age}), calculators::formatText("%.0f", {grown}), calculators::formatText("%.1f", {years}),
+                          calculators::formatText("%.0f", {pension})});
   }
   calculation.worksheet = std::move(sheet);
   return calculation;
@@ -60,20 +59,20 @@ bool fieldReadOnly(const std::vector<int>&, std::size_t field) { return field ==
 
 }  // namespace
 
-CalculatorDescription pensionBenefitCalculator() {
+calculators::CalculatorDescription pensionBenefitCalculator() {
   auto calculator =
       listingCalculator("pension-benefit", "Pension Benefit Based On Age of Retirement", "Calculate Pension");
-  calculator.fields = {countField("first-age", "Retirement ages - first age analyzed:"),
-                       amountField("life-expectancy", "Life Expectancy:"),
-                       amountField("balance", "Pension balance at first period analyzed:"),
-                       rateField("increase", "Amount Pension increases each year retirement is deferred:"),
-                       rateField("rate", "Annual interest rate earned each year after retirement:")};
+  calculator.fields = {calculators::countField("first-age", "Retirement ages - first age analyzed:"),
+                       calculators::amountField("life-expectancy", "Life Expectancy:"),
+                       calculators::amountField("balance", "Pension balance at first period analyzed:"),
+                       calculators::rateField("increase", "Amount Pension increases each year retirement is deferred:"),
+                       calculators::rateField("rate", "Annual interest rate earned each year after retirement:")};
   calculator.fields[kLifeExpectancy].displayFormat = "%.1f";
-  calculator.results = {resultField("pension", "The Pension is:", "%.0f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("pension", "The Pension is:", "%.0f", "%s%f%4s")};
   calculator.compute = compute;
   calculator.fieldReadOnly = fieldReadOnly;
   calculator.hasSchedule = true;
-  calculator.saveText = scheduleReportText;  // a text file holds the table's lines
+  calculator.saveText = calculators::scheduleReportText;  // a text file holds the table's lines
   calculator.worksheetName = kSheet;
   return calculator;
 }

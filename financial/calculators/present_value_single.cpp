@@ -5,27 +5,26 @@
 #include "calculators/field_helpers.h"
 #include "financial/calculators/single_investment.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 constexpr std::size_t kAmount = 1;
 
-Outcome compute(const CalculationInputs& in) {
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kAmount) / singleInvestmentGrowth(in), 2)};
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kAmount) / singleInvestmentGrowth(in), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription presentValueSingleCalculator() {
+calculators::CalculatorDescription presentValueSingleCalculator() {
   auto calculator =
       plainCalculator("present-value-single", "Calculate Present Value - Single Investment", "Calculate Present Value");
   calculator.fields = singleInvestmentFields("Single Future Amount:");
   calculator.choiceGroups = singleInvestmentChoices();
-  calculator.results = {resultField("present-value", "Present Value is", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("present-value", "Present Value is", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -4,7 +4,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "financial/rate_search.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -17,7 +16,7 @@ ValueTrend trendOf(double payment, double payments) {
   return payment > 0 ? ValueTrend::Increasing : ValueTrend::Decreasing;
 }
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double payment = in.number(kPayment);
   const double payments = in.count(kPayments);
   RateSearch search;
@@ -26,19 +25,19 @@ Outcome compute(const CalculationInputs& in) {
     return payment * dueSeriesFactor(seriesRateOf(in, kToMonthly, kSeriesWithWeekly, rate), payments);
   };
   search.trend = trendOf(payment, payments);
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {searchRate(search)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription retainedCostCalculator() {
+calculators::CalculatorDescription retainedCostCalculator() {
   auto calculator = plainCalculator("retained-cost", "Calculate Retained Cost of Investment", "Calculate ROI");
-  calculator.fields = {amountField("payment", "Investment at Beginning of Each Period:"),
-                       amountField("balance", "Accumulated Investment balance:"), countField("years", "Time in Years:")};
+  calculator.fields = {calculators::amountField("payment", "Investment at Beginning of Each Period:"),
+                       calculators::amountField("balance", "Accumulated Investment balance:"), calculators::countField("years", "Time in Years:")};
   calculator.choiceGroups = {compoundingGroup(kToMonthly), seriesGroup(kSeriesWithWeekly)};
-  calculator.results = {resultField("roi", "Interest Rate (%) ROI is   ", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("roi", "Interest Rate (%) ROI is   ", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

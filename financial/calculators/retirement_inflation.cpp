@@ -8,32 +8,31 @@
 #include "financial/calculators/inflation_year_list.h"
 #include "calculators/rounding.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kInflation, kIncome, kYears };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int years = in.count(kYears);
-  if (auto refusal = refuseLongSchedule(years / 2.0)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(years / 2.0)) return *refusal;
   const double inflation = in.number(kInflation);
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kIncome) * std::pow(1.0 + inflation / 100.0, years), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kIncome) * std::pow(1.0 + inflation / 100.0, years), 2)};
   calculation.scheduleLines = inflationYearList(in.number(kIncome), inflation, years);
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription retirementInflationCalculator() {
+calculators::CalculatorDescription retirementInflationCalculator() {
   auto calculator = listingCalculator("retirement-inflation", "Retirement Planning taking Inflation into account...",
                                       "Calculate Future Income");
-  calculator.fields = {rateField("inflation", "Inflation Rate(%) :"),
-                       amountField("income", "Amount of income per year needed to live on now:"),
-                       countField("years", "How many years in Future :")};
-  calculator.results = {resultField(
+  calculator.fields = {calculators::rateField("inflation", "Inflation Rate(%) :"),
+                       calculators::amountField("income", "Amount of income per year needed to live on now:"),
+                       calculators::countField("years", "How many years in Future :")};
+  calculator.results = {calculators::resultField(
       "future-income",
       "Due to inflation, to have the same lifestyle in the future the yearly income will need to be:", "%.2f",
       "%s%f%4s")};

@@ -6,7 +6,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -14,27 +13,27 @@ namespace {
 // The age is reported, not used in the formula.
 enum Field : std::size_t { kAge, kLifeExpectancy, kBalance, kRate };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double i = seriesRateOf(in, kAllCompounding, kAllSeries, in.number(kRate));
   const double payments = seriesAt(kAllSeries, in.choice(1)).paymentsPerYear * in.number(kLifeExpectancy);
   const double q = std::pow(1.0 + i, payments);
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kBalance) * i * q / (q - 1.0), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kBalance) * i * q / (q - 1.0), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription retirementPaymentIncomeCalculator() {
+calculators::CalculatorDescription retirementPaymentIncomeCalculator() {
   auto calculator =
       plainCalculator("retirement-payment-income", "Calculate Retirement Payment Income", "Calculate Income");
-  calculator.fields = {countField("age", "Retired Person's Age:"),
-                       amountField("life-expectancy", "Life expectancy in years: (IRS Unisex Tables)"),
-                       amountField("balance", "IRA account balance:"),
-                       rateField("rate", "Forecasted Interest rate earned by invested funds:")};
+  calculator.fields = {calculators::countField("age", "Retired Person's Age:"),
+                       calculators::amountField("life-expectancy", "Life expectancy in years: (IRS Unisex Tables)"),
+                       calculators::amountField("balance", "IRA account balance:"),
+                       calculators::rateField("rate", "Forecasted Interest rate earned by invested funds:")};
   calculator.fields[kLifeExpectancy].displayFormat = "%.1f";
   calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
-  calculator.results = {resultField("income", "income is", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("income", "income is", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

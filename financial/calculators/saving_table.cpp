@@ -1,7 +1,6 @@
 #include "financial/calculators/saving_table.h"
 
 #include "calculators/printf_format.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -10,21 +9,21 @@ constexpr const char* kSheet = "SaveGoal";
 
 }  // namespace
 
-double fillSavingTable(Calculation& calculation, double investment, int years, double ratePercent, CalendarDate start,
+double fillSavingTable(calculators::Calculation& calculation, double investment, int years, double ratePercent, calculators::CalendarDate start,
                        PaymentTiming timing) {
   const double growth = 1.0 + ratePercent / 100.0;
-  WorksheetTable sheet{kSheet, {"Year", "Investment", "Total Investment", "Total Value"}, {}};
+  calculators::WorksheetTable sheet{kSheet, {"Year", "Investment", "Total Investment", "Total Value"}, {}};
   calculation.scheduleLines.push_back(
-      formatText("%-10s%20s%24s%24s", {"Year", "Investment", "Total Investment", "Total Value"}));
+      calculators::formatText("%-10s%20s%24s%24s", {"Year", "Investment", "Total Investment", "Total Value"}));
   double invested = 0;
   double value = 0;
   for (int year = 1; year <= years; ++year) {
     invested += investment;
     value = timing == PaymentTiming::BeginningOfYear ? (value + investment) * growth : value * growth + investment;
-    const std::string when = formatText("%04d/%02d", {start.year + year - 1, start.month});
-    calculation.scheduleLines.push_back(formatText("%-10s%20.2f%24.2f%24.2f", {when, investment, invested, value}));
-    sheet.rows.push_back({when, formatText("%.2f", {investment}), formatText("%.2f", {invested}),
-                          formatText("%.2f", {value})});
+    const std::string when = calculators::formatText("%04d/%02d", {start.year + year - 1, start.month});
+    calculation.scheduleLines.push_back(calculators::formatText("%-10s%20.2f%24.2f%24.2f", {when, investment, invested, value}));
+    sheet.rows.push_back({when, calculators::formatText("%.2f", {investment}), calculators::formatText("%.2f", {invested}),
+                          calculators::formatText("%.2f", {value})});
   }
   calculation.worksheet = std::move(sheet);
   return value;

@@ -3,7 +3,6 @@
 // investment, the total invested and the total value, listed and saved as the
 // worksheet "SaveGoal".
 #include "calculators/calculator.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
@@ -11,7 +10,7 @@ enum class PaymentTiming { BeginningOfYear, EndOfYear };
 
 // The value grows by the rate each year; the yearly investment is added before
 // (beginning of year) or after (end of year) the growth. Returns the final value.
-double fillSavingTable(Calculation& calculation, double investment, int years, double ratePercent, CalendarDate start,
+double fillSavingTable(calculators::Calculation& calculation, double investment, int years, double ratePercent, calculators::CalendarDate start,
                        PaymentTiming timing);
 
 }  // namespace zentivo::financial

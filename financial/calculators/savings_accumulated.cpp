@@ -5,18 +5,17 @@
 #include "calculators/report_text.h"
 #include "financial/calculators/saving_table.h"
 #include "calculators/schedule_limit.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kInvestment, kYears, kRate, kStart };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int years = in.count(kYears);
-  if (auto refusal = refuseLongSchedule(years)) return *refusal;
+  if (auto refusal = calculators::refuseLongSchedule(years)) return *refusal;
   const auto timing = in.choice(0) == 0 ? PaymentTiming::BeginningOfYear : PaymentTiming::EndOfYear;
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {
       fillSavingTable(calculation, in.number(kInvestment), years, in.number(kRate), in.date(kStart), timing)};
   return calculation;
@@ -24,17 +23,17 @@ Outcome compute(const CalculationInputs& in) {
 
 }  // namespace
 
-CalculatorDescription savingsAccumulatedCalculator() {
+calculators::CalculatorDescription savingsAccumulatedCalculator() {
   auto calculator = listingCalculator("savings-accumulated", "Savings Accumulated...", "Calculate Savings");
-  calculator.fields = {amountField("investment", "Annual Investment:"), countField("years", "Number of Years:"),
-                       rateField("rate", "Interest Rate:"), dateField("start", "Start Time:")};
+  calculator.fields = {calculators::amountField("investment", "Annual Investment:"), calculators::countField("years", "Number of Years:"),
+                       calculators::rateField("rate", "Interest Rate:"), calculators::dateField("start", "Start Time:")};
   calculator.choiceGroups = {
       {"payments", "Payments Made:", {{"Beginning of Year", "Beginning of Year"}, {"End of Year", "End of Year"}}, 0, true}};
-  calculator.results = {resultField("savings", "Savings:", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("savings", "Savings:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   calculator.scheduleField = kYears;
   calculator.hasSchedule = true;
-  calculator.saveText = scheduleReportText;  // a text file holds the table's lines
+  calculator.saveText = calculators::scheduleReportText;  // a text file holds the table's lines
   calculator.worksheetName = "SaveGoal";
   return calculator;
 }

@@ -4,22 +4,21 @@
 
 #include "calculators/calculator.h"
 #include "calculators/report_text.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 
 // Two thirds of the dialog's width, the schedule report for Print, and the schedule
 // saved to `sheet` as a worksheet. Fields, results and compute are the caller's.
-inline CalculatorDescription scheduleCalculator(std::string id, std::string caption, std::string calculateCaption,
+inline calculators::CalculatorDescription scheduleCalculator(std::string id, std::string caption, std::string calculateCaption,
                                                 std::string sheet) {
-  CalculatorDescription calculator;
+  calculators::CalculatorDescription calculator;
   calculator.id = std::move(id);
   calculator.caption = std::move(caption);
   calculator.calculateCaption = std::move(calculateCaption);
-  calculator.printText = scheduleReportText;
+  calculator.printText = calculators::scheduleReportText;
   calculator.hasSchedule = true;
   calculator.worksheetName = std::move(sheet);
-  calculator.windowWidth = WindowWidth::TwoThirds;
+  calculator.windowWidth = calculators::WindowWidth::TwoThirds;
   return calculator;
 }
 

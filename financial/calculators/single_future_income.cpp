@@ -6,7 +6,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -14,25 +13,25 @@ namespace {
 enum Field : std::size_t { kRate, kIncome, kYears, kMonths, kDays };
 constexpr int kDaily = 4;
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double m = in.choice(0) == kDaily ? 360.0 : compoundingAt(kAllCompounding, in.choice(0)).periodsPerYear;
   const double years = yearsOf(in, kYears, kMonths, kDays);
-  Calculation calculation;
+  calculators::Calculation calculation;
   calculation.results = {
-      RoundToDecimals(in.number(kIncome) / std::pow(1.0 + in.number(kRate) / (100.0 * m), m * years), 2)};
+      calculators::RoundToDecimals(in.number(kIncome) / std::pow(1.0 + in.number(kRate) / (100.0 * m), m * years), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription singleFutureIncomeCalculator() {
+calculators::CalculatorDescription singleFutureIncomeCalculator() {
   auto calculator = plainCalculator("single-future-income", "Calculate Present Value of the single future income",
                                     "Calculate Present Value");
-  calculator.fields = {rateField("rate", "Interest Rate :"), amountField("income", "Single Future Income :"),
-                       countField("years", "Time in Years :"), countField("months", "Time in Months :"),
-                       countField("days", "Time in Days :")};
+  calculator.fields = {calculators::rateField("rate", "Interest Rate :"), calculators::amountField("income", "Single Future Income :"),
+                       calculators::countField("years", "Time in Years :"), calculators::countField("months", "Time in Months :"),
+                       calculators::countField("days", "Time in Days :")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding)};
-  calculator.results = {resultField("present-value", "Present Value of future income : ", "%.4f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("present-value", "Present Value of future income : ", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

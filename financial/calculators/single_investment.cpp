@@ -4,7 +4,6 @@
 
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -15,18 +14,18 @@ constexpr int kDaily = 4;
 
 }  // namespace
 
-std::vector<InputField> singleInvestmentFields(std::string amountLabel) {
-  return {rateField("rate", "Interest Rate:"), amountField("amount", std::move(amountLabel)),
-          countField("years", "Time in Years:"), countField("months", "Time in Months:"),
-          countField("days", "Time in Days:")};
+std::vector<calculators::InputField> singleInvestmentFields(std::string amountLabel) {
+  return {calculators::rateField("rate", "Interest Rate:"), calculators::amountField("amount", std::move(amountLabel)),
+          calculators::countField("years", "Time in Years:"), calculators::countField("months", "Time in Months:"),
+          calculators::countField("days", "Time in Days:")};
 }
 
-std::vector<ChoiceGroup> singleInvestmentChoices() {
+std::vector<calculators::ChoiceGroup> singleInvestmentChoices() {
   return {compoundingGroup(kAllCompounding),
           {"interest", "Interest:", {{"Exact", "Exact Interest"}, {"Simple", "Simple Interest"}}, 0, true}};
 }
 
-double singleInvestmentGrowth(const CalculationInputs& in) {
+double singleInvestmentGrowth(const calculators::CalculationInputs& in) {
   const double daysPerYear = in.choice(kBasis) == 1 ? 360.0 : 365.0;
   const double m = in.choice(kCompounding) == kDaily ? daysPerYear
                                                        : compoundingAt(kAllCompounding, in.choice(kCompounding)).periodsPerYear;

@@ -4,30 +4,29 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kRate, kYears, kFutureValue };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double i = seriesRateOf(in, kAllCompounding, kAllSeries, in.number(kRate));
   const double payments = in.count(kYears) * seriesAt(kAllSeries, in.choice(1)).paymentsPerYear;
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kFutureValue) / dueSeriesFactor(i, payments), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kFutureValue) / dueSeriesFactor(i, payments), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription sinkingFundCalculator() {
+calculators::CalculatorDescription sinkingFundCalculator() {
   auto calculator =
       plainCalculator("sinking-fund", "Calculate Retirement Planning & Sinking Funds", "Calculate Investment");
-  calculator.fields = {rateField("rate", "Interest rate(%):"), countField("years", "Time in years:"),
-                       amountField("future-value", "Future value:")};
+  calculator.fields = {calculators::rateField("rate", "Interest rate(%):"), calculators::countField("years", "Time in years:"),
+                       calculators::amountField("future-value", "Future value:")};
   calculator.choiceGroups = {compoundingGroup(kAllCompounding), seriesGroup(kAllSeries)};
-  calculator.results = {resultField("investment", "Investment each period is:", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("investment", "Investment each period is:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -6,32 +6,31 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kPayment, kPeriods, kRate };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double i = in.number(kRate) / 1200.0;
   const double q = std::pow(1.0 + i, in.count(kPeriods));
-  Calculation calculation;
-  calculation.results = {RoundToDecimals((q - 1.0) * in.number(kPayment) / q / i, 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals((q - 1.0) * in.number(kPayment) / q / i, 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription unpaidBalanceCalculator() {
+calculators::CalculatorDescription unpaidBalanceCalculator() {
   auto calculator = plainCalculator(
       "unpaid-balance",
       "Calculate Loan Amount - Unpaid Balance Remaining(monthly coumpouding and monthly payments)",
       "Calculate Unpaid Balance");
-  calculator.fields = {amountField("payment", "Amount of each payment :          $"),
-                       countField("periods", "Number of monthly payment periods remaining:"),
-                       rateField("rate", "Annual interest rate:")};
-  calculator.results = {resultField("balance", "Unpaid balance due:", "%.2f", "%s%f%4s")};
+  calculator.fields = {calculators::amountField("payment", "Amount of each payment :          $"),
+                       calculators::countField("periods", "Number of monthly payment periods remaining:"),
+                       calculators::rateField("rate", "Annual interest rate:")};
+  calculator.results = {calculators::resultField("balance", "Unpaid balance due:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

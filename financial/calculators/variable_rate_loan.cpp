@@ -7,7 +7,6 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -24,7 +23,7 @@ struct Frequency {
 constexpr Frequency kFrequencies[] = {{100, 1}, {200, 2}, {400, 4}, {1200, 12}, {100, 1}};
 constexpr int kMonths = 0;
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const int index = in.choice(kFrequency);
   const Frequency& frequency = kFrequencies[index >= 0 && index < 5 ? index : 3];
   const long long length = in.count(kLength);
@@ -36,26 +35,26 @@ Outcome compute(const CalculationInputs& in) {
   }
   const double rho = in.number(kRate) / frequency.rateDivisor;
   const double q = std::pow(1.0 + rho, static_cast<double>(payments));
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(in.number(kBalance) * rho * q / (q - 1.0), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(in.number(kBalance) * rho * q / (q - 1.0), 2)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription variableRateLoanCalculator() {
-  const CalculatorDescription loan = loanPaymentCalculator();
+calculators::CalculatorDescription variableRateLoanCalculator() {
+  const calculators::CalculatorDescription loan = loanPaymentCalculator();
   auto calculator = plainCalculator("variable-rate-loan",
                                     "Change in Interest Rate on Variable Rate Loan - Calculate New Payments...",
                                     "Calculate New Payment");
-  calculator.fields = {amountField("balance", "Loan's current unpaid balance:"),
-                       rateField("rate", "New annual interest rate of this loan:"), countField("length", "Loan Length:")};
+  calculator.fields = {calculators::amountField("balance", "Loan's current unpaid balance:"),
+                       calculators::rateField("rate", "New annual interest rate of this loan:"), calculators::countField("length", "Loan Length:")};
   calculator.choiceGroups = loan.choiceGroups;
   // The payment depends on the frequency and the length unit, so the report names both.
   for (auto& group : calculator.choiceGroups) group.inReport = true;
   calculator.afterChoiceChange = loan.afterChoiceChange;
   calculator.optionEnabled = loan.optionEnabled;
-  calculator.results = {resultField("payment", "The calculated payment is:", "%.2f", "%s%f%4s")};
+  calculator.results = {calculators::resultField("payment", "The calculated payment is:", "%.2f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

@@ -6,30 +6,29 @@
 #include "financial/calculators/catalogue_helpers.h"
 #include "calculators/field_helpers.h"
 #include "calculators/rounding.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 enum Field : std::size_t { kPar, kYears, kMonths, kDays, kPrice };
 
-Outcome compute(const CalculationInputs& in) {
+calculators::Outcome compute(const calculators::CalculationInputs& in) {
   const double years = yearsOf(in, kYears, kMonths, kDays);
   const double growth = std::pow(in.number(kPar) / in.number(kPrice), 1.0 / (2.0 * years));
-  Calculation calculation;
-  calculation.results = {RoundToDecimals((growth - 1.0) * 200.0, 4)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals((growth - 1.0) * 200.0, 4)};
   return calculation;
 }
 
 }  // namespace
 
-CalculatorDescription zeroCouponYieldCalculator() {
+calculators::CalculatorDescription zeroCouponYieldCalculator() {
   auto calculator =
       plainCalculator("zero-coupon-yield", "Calculate Zero Coupon Bond Yield to Maturity", "Calculate Yield");
-  calculator.fields = {amountField("par", "Par value of the Bond:"), countField("years", "Time left to Bond Maturity:"),
-                       countField("months", "Months:"), countField("days", "Days:"),
-                       amountField("price", "Market Price of the Bond:")};
-  calculator.results = {resultField("yield", "Yield to Maturity is (trial and error):", "%.4f", "%s%f%4s")};
+  calculator.fields = {calculators::amountField("par", "Par value of the Bond:"), calculators::countField("years", "Time left to Bond Maturity:"),
+                       calculators::countField("months", "Months:"), calculators::countField("days", "Days:"),
+                       calculators::amountField("price", "Market Price of the Bond:")};
+  calculator.results = {calculators::resultField("yield", "Yield to Maturity is (trial and error):", "%.4f", "%s%f%4s")};
   calculator.compute = compute;
   return calculator;
 }

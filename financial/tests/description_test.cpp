@@ -7,27 +7,26 @@
 #include "calculators/report_text.h"
 #include "calculators/rounding.h"
 #include "financial/tvm_formulas.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
 
 const std::vector<std::size_t> kSeries = {0, 1, 2, 3};
 
-Outcome discountedCashFlow(const CalculationInputs& in) {
+calculators::Outcome discountedCashFlow(const calculators::CalculationInputs& in) {
   const double i = periodicSeriesRate(in.number(0), compoundingAt({0, 1, 2, 3}, in.choice(0)), seriesAt(kSeries, in.choice(1)));
-  Calculation calculation;
-  calculation.results = {RoundToDecimals(annuityPresentValue(in.number(1), i, in.count(2)), 2)};
+  calculators::Calculation calculation;
+  calculation.results = {calculators::RoundToDecimals(annuityPresentValue(in.number(1), i, in.count(2)), 2)};
   return calculation;
 }
 
-CalculatorDescription discountedCashFlowCalculator() {
-  CalculatorDescription calculator;
+calculators::CalculatorDescription discountedCashFlowCalculator() {
+  calculators::CalculatorDescription calculator;
   calculator.id = "discounted-cash-flow";
   calculator.caption = "Calculate Discounted Cash Flow";
-  calculator.fields = {{"rate", "Interest Rate:", FieldKind::Rate, "%.4f", ""},
-                       {"payment", "Annual Payments: ", FieldKind::Amount, "%.2f", ""},
-                       {"years", "Time in Years:", FieldKind::Count, "%d", ""}};
+  calculator.fields = {{"rate", "Interest Rate:", calculators::FieldKind::Rate, "%.4f", ""},
+                       {"payment", "Annual Payments: ", calculators::FieldKind::Amount, "%.2f", ""},
+                       {"years", "Time in Years:", calculators::FieldKind::Count, "%d", ""}};
   calculator.choiceGroups = {compoundingGroup({0, 1, 2, 3}), seriesGroup(kSeries)};
   calculator.results = {{"present-value", "Present Value is   ", "%.2f", "%s%f%4s"}};
   calculator.compute = discountedCashFlow;
@@ -41,13 +40,13 @@ TEST(DescriptionTest, CompoundingAndSeriesGroupsDriveTheFormulaAndTheReport) {
   EXPECT_EQ(calculator.choiceGroups[1].options[3].listText, "Monthly");
   const std::vector<std::string> texts = {"12", "100", "10"};
   const std::vector<int> choices = {3, 3};  // monthly compounding, monthly series
-  const Outcome outcome = calculate(calculator, texts, choices);
-  const auto& calculation = std::get<Calculation>(outcome);
+  const calculators::Outcome outcome = calculators::calculate(calculator, texts, choices);
+  const auto& calculation = std::get<calculators::Calculation>(outcome);
   // Ten monthly payments of 100 at 1 % a month.
   EXPECT_DOUBLE_EQ(calculation.results[0], 947.13);
   EXPECT_EQ(calculation.shown[0], "947.13");
-  const HistoryRecord record{readInputs(calculator, texts, choices), calculation};
-  EXPECT_EQ(saveReportText(calculator, ReportSource{record, texts}),
+  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, choices), calculation};
+  EXPECT_EQ(calculators::saveReportText(calculator, calculators::ReportSource{record, texts}),
             "Calculate Discounted Cash Flow\r\n"
             "Interest Rate:  12\r\n"
             "Annual Payments:   100\r\n"
@@ -62,8 +61,8 @@ TEST(DescriptionTest, FieldReportFormatsReplaceLabelAndText) {
   calculator.fields[1].reportFormat = "%s%12.2f%s";
   calculator.fields[2].reportFormat = "%.0s%5d%.0s";  // value only, no line end
   const std::vector<std::string> texts = {"12", "100abc", "10"};
-  const HistoryRecord record{readInputs(calculator, texts, {0, 0}), std::get<Calculation>(calculate(calculator, texts, {0, 0}))};
-  const std::string report = saveReportText(calculator, ReportSource{record, texts}, "\n");
+  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, {0, 0}), std::get<calculators::Calculation>(calculators::calculate(calculator, texts, {0, 0}))};
+  const std::string report = calculators::saveReportText(calculator, calculators::ReportSource{record, texts}, "\n");
   EXPECT_NE(report.find("Interest Rate:  12\nAnnual Payments:       100.00\n   10annual compounding\n"), std::string::npos)
       << report;
 }
@@ -78,14 +77,14 @@ TEST(DescriptionTest, SeriesSubsetsMapToTheirTableEntries) {
 
 TEST(DescriptionTest, KeptListReachesOnlyCalculatorsThatKeepOne) {
   auto calculator = discountedCashFlowCalculator();
-  EXPECT_TRUE(readInputs(calculator, {}, {}, {1.0, 2.0}).list.empty());
+  EXPECT_TRUE(calculators::readInputs(calculator, {}, {}, {1.0, 2.0}).list.empty());
   calculator.keepsList = true;
-  EXPECT_EQ(readInputs(calculator, {}, {}, {1.0, 2.0}).list, (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(calculators::readInputs(calculator, {}, {}, {1.0, 2.0}).list, (std::vector<double>{1.0, 2.0}));
 }
 
-CalculatorDescription withCashFlowList() {
+calculators::CalculatorDescription withCashFlowList() {
   auto calculator = discountedCashFlowCalculator();
-  calculator.fields.push_back({"flows", "Cash flows:", FieldKind::List, "%.2f", ""});
+  calculator.fields.push_back({"flows", "Cash flows:", calculators::FieldKind::List, "%.2f", ""});
   return calculator;
 }
 
@@ -99,7 +98,7 @@ class ListFieldTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListFieldTest, ReadsCommaOrLineSeparatedValues) {
   const auto calculator = withCashFlowList();
-  const auto inputs = readInputs(calculator, {"1", "2", "3", GetParam().text}, {0, 0});
+  const auto inputs = calculators::readInputs(calculator, {"1", "2", "3", GetParam().text}, {0, 0});
   EXPECT_EQ(inputs.listAt(3), GetParam().values);
   EXPECT_EQ(inputs.number(3), static_cast<double>(GetParam().values.size()));
   EXPECT_TRUE(inputs.listAt(0).empty());
@@ -115,15 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListFieldTest, HistoryRecordWritesTheListBackWithItsFormat) {
   const auto calculator = withCashFlowList();
-  const auto inputs = readInputs(calculator, {"1", "2", "3", "5\n-2.5"}, {0, 0});
-  EXPECT_EQ(fieldTextsOf(calculator, inputs)[3], "5.00,-2.50");
+  const auto inputs = calculators::readInputs(calculator, {"1", "2", "3", "5\n-2.5"}, {0, 0});
+  EXPECT_EQ(calculators::fieldTextsOf(calculator, inputs)[3], "5.00,-2.50");
 }
 
 TEST(ListFieldTest, ReportShowsTheValuesAfterTheLabel) {
   const auto calculator = withCashFlowList();
   const std::vector<std::string> texts = {"12", "100", "10", "1,2"};
-  const HistoryRecord record{readInputs(calculator, texts, {3, 3}), std::get<Calculation>(calculate(calculator, texts, {3, 3}))};
-  EXPECT_NE(saveReportText(calculator, ReportSource{record, texts}, "\n").find("Cash flows:  1,2\n"), std::string::npos);
+  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, {3, 3}), std::get<calculators::Calculation>(calculators::calculate(calculator, texts, {3, 3}))};
+  EXPECT_NE(calculators::saveReportText(calculator, calculators::ReportSource{record, texts}, "\n").find("Cash flows:  1,2\n"), std::string::npos);
 }
 
 }  // namespace

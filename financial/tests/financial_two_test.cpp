@@ -5,7 +5,6 @@
 
 #include "financial/tests/calculator_runner.h"
 #include "tools/tool_calculators.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -152,7 +151,7 @@ TEST(FinancialTwoTest, NetPresentValueStoresTheEnteredFlowFirst) {
                            {{"rate", "10"}, {"years", "3"}, {"period", "3"}, {"cash-flow", "300"}, {"cash-flows", "100,200"}});
   ASSERT_FALSE(run.refused()) << run.refusal();
   EXPECT_NEAR(run.calculation().results[0], 481.59, 1e-9);
-  const auto texts = withFilledFields(run.texts, run.calculation());
+  const auto texts = calculators::withFilledFields(run.texts, run.calculation());
   EXPECT_EQ(texts[4], "100.00,200.00,300.00");
   EXPECT_EQ(run.calculation().scheduleLines[0], "1                        100.00                         90.91");
   // Period 1 replaces the first value.
@@ -161,7 +160,7 @@ TEST(FinancialTwoTest, NetPresentValueStoresTheEnteredFlowFirst) {
   EXPECT_NEAR(run.calculation().results[0], 250.0, 1e-9);
   // A count of 0 empties the list.
   run = runCalculator("net-present-value", {{"rate", "10"}, {"years", "0"}, {"cash-flows", "100,200"}});
-  EXPECT_EQ(withFilledFields(run.texts, run.calculation())[4], "");
+  EXPECT_EQ(calculators::withFilledFields(run.texts, run.calculation())[4], "");
 }
 
 TEST(FinancialTwoTest, NetPresentValueReportListsEachPeriod) {
@@ -176,7 +175,7 @@ TEST(FinancialTwoTest, NetPresentValueReportListsEachPeriod) {
 
 TEST(FinancialTwoTest, PensionAgeOutsideTheTableBecomes45) {
   const auto run = runCalculator("pension-benefit", {{"first-age", "44"}, {"balance", "100000"}, {"rate", "5"}});
-  const auto texts = withFilledFields(run.texts, run.calculation());
+  const auto texts = calculators::withFilledFields(run.texts, run.calculation());
   EXPECT_EQ(texts[0], "45");
   EXPECT_EQ(texts[1], "31.1");
   // One list line per age from 45 to 70 under the heading.
@@ -232,7 +231,7 @@ TEST(FinancialTwoTest, EveryEntryComputesOnInitialAndEmptyFields) {
       }
       std::map<std::string, std::string> empty;
       for (const auto& field : calculator->fields) {
-        if (field.kind != FieldKind::Date) empty[field.id] = "";
+        if (field.kind != calculators::FieldKind::Date) empty[field.id] = "";
       }
       const auto blank = runCalculator(entry.id, empty);
       if (!blank.refused()) {
@@ -260,7 +259,7 @@ TEST(FinancialTwoTest, ExtremeFieldValuesNeverHangOrCrash) {
       if (!found) continue;
       const auto& calculator = *found;
       for (const auto& field : calculator.fields) {
-        if (field.kind == FieldKind::Date) continue;
+        if (field.kind == calculators::FieldKind::Date) continue;
         for (const char* value : extremes) {
           const auto run = runCalculator(entry.id, {{field.id, value}});
           if (!run.refused()) {

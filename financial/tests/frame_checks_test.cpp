@@ -11,7 +11,6 @@
 #include "calculators/report_text.h"
 #include "financial/tests/calculator_runner.h"
 #include "tools/tool_calculators.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 using testing::runCalculator;
 
 std::optional<std::size_t> refusedField(const testing::Run& run) {
-  return run.refused() ? std::get<Refusal>(run.outcome).field : std::nullopt;
+  return run.refused() ? std::get<calculators::Refusal>(run.outcome).field : std::nullopt;
 }
 
 struct FieldCase {
@@ -38,12 +37,12 @@ TEST_P(RefusedFieldTest, KeepsItsMessageAndNamesTheFieldAtFault) {
   const auto run = runCalculator(GetParam().calculator, GetParam().fields);
   ASSERT_TRUE(run.refused());
   EXPECT_EQ(run.refusal(), GetParam().message);
-  EXPECT_EQ(refusedField(run), findField(run.calculator, GetParam().field));
+  EXPECT_EQ(refusedField(run), calculators::findField(run.calculator, GetParam().field));
 }
 
-const std::string kSenseless(messages::kValuesMakeNoSense);
-const std::string kMissing(messages::kInformationMissing);
-const std::string kBelowInterest(messages::kPaymentBelowInterest);
+const std::string kSenseless(calculators::messages::kValuesMakeNoSense);
+const std::string kMissing(calculators::messages::kInformationMissing);
+const std::string kBelowInterest(calculators::messages::kPaymentBelowInterest);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFieldTest,
@@ -76,22 +75,22 @@ TEST(FrameBoundsTest, EveryBoundedFieldRefusesItsBound) {
   int checked = 0;
   for (const auto& calculator : catalogue::allCalculators()) {
     // Inputs the calculator accepts: 10 in every number field.
-    auto valid = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    auto valid = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < valid.size(); ++f) {
       const auto kind = calculator.fields[f].kind;
-      if (kind == FieldKind::Date || kind == FieldKind::Flag) continue;
+      if (kind == calculators::FieldKind::Date || kind == calculators::FieldKind::Flag) continue;
       valid[f] = "10";
     }
-    if (std::holds_alternative<Refusal>(calculate(calculator, valid, initialChoices(calculator)))) continue;
+    if (std::holds_alternative<calculators::Refusal>(calculators::calculate(calculator, valid, calculators::initialChoices(calculator)))) continue;
     for (std::size_t f = 0; f < calculator.fields.size(); ++f) {
       const auto& bound = calculator.fields[f].mustExceed;
       if (!bound) continue;
       auto texts = valid;
       texts[f] = std::to_string(*bound);
-      const Outcome outcome = calculate(calculator, texts, initialChoices(calculator));
-      ASSERT_TRUE(std::holds_alternative<Refusal>(outcome)) << calculator.id << " " << calculator.fields[f].id;
-      EXPECT_EQ(std::get<Refusal>(outcome).message, messages::kValuesMakeNoSense) << calculator.id;
-      EXPECT_EQ(std::get<Refusal>(outcome).field, f) << calculator.id;
+      const calculators::Outcome outcome = calculators::calculate(calculator, texts, calculators::initialChoices(calculator));
+      ASSERT_TRUE(std::holds_alternative<calculators::Refusal>(outcome)) << calculator.id << " " << calculator.fields[f].id;
+      EXPECT_EQ(std::get<calculators::Refusal>(outcome).message, calculators::messages::kValuesMakeNoSense) << calculator.id;
+      EXPECT_EQ(std::get<calculators::Refusal>(outcome).field, f) << calculator.id;
       ++checked;
     }
   }
@@ -99,30 +98,30 @@ TEST(FrameBoundsTest, EveryBoundedFieldRefusesItsBound) {
 }
 
 // The default report without its result lines: what it says about the inputs.
-std::string inputsReport(const CalculatorDescription& calculator, const std::vector<std::string>& texts,
+std::string inputsReport(const calculators::CalculatorDescription& calculator, const std::vector<std::string>& texts,
                          const std::vector<int>& choices) {
-  const HistoryRecord record{readInputs(calculator, texts, choices), {}};
-  return defaultReportText(calculator, ReportSource{record, texts}, "\n");
+  const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, choices), {}};
+  return calculators::defaultReportText(calculator, calculators::ReportSource{record, texts}, "\n");
 }
 
 TEST(ReportChoicesTest, EveryChoiceThatChangesTheResultIsNamed) {
   int compared = 0;
   for (const auto& calculator : catalogue::allCalculators()) {
     if (calculator.printText != nullptr || calculator.saveText != nullptr) continue;
-    auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    auto texts = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
-      if (calculator.fields[f].kind != FieldKind::Date && calculator.fields[f].kind != FieldKind::Flag) texts[f] = "10";
+      if (calculator.fields[f].kind != calculators::FieldKind::Date && calculator.fields[f].kind != calculators::FieldKind::Flag) texts[f] = "10";
     }
-    const auto initial = initialChoices(calculator);
-    const Outcome base = calculate(calculator, texts, initial);
-    if (!std::holds_alternative<Calculation>(base)) continue;
+    const auto initial = calculators::initialChoices(calculator);
+    const calculators::Outcome base = calculators::calculate(calculator, texts, initial);
+    if (!std::holds_alternative<calculators::Calculation>(base)) continue;
     for (std::size_t g = 0; g < calculator.choiceGroups.size(); ++g) {
       for (std::size_t option = 0; option < calculator.choiceGroups[g].options.size(); ++option) {
         auto choices = initial;
-        selectChoice(calculator, choices, g, static_cast<int>(option));
-        const Outcome other = calculate(calculator, texts, choices);
-        if (!std::holds_alternative<Calculation>(other)) continue;
-        if (std::get<Calculation>(other).results == std::get<Calculation>(base).results) continue;
+        calculators::selectChoice(calculator, choices, g, static_cast<int>(option));
+        const calculators::Outcome other = calculators::calculate(calculator, texts, choices);
+        if (!std::holds_alternative<calculators::Calculation>(other)) continue;
+        if (std::get<calculators::Calculation>(other).results == std::get<calculators::Calculation>(base).results) continue;
         ++compared;
         EXPECT_NE(inputsReport(calculator, texts, choices), inputsReport(calculator, texts, initial))
             << calculator.id << ": " << calculator.choiceGroups[g].options[option].listText;
@@ -144,7 +143,7 @@ TEST(ReportChoicesTest, EffectiveRateNamesItsPaymentPeriod) {
 TEST(ResultLinesTest, LabelAndShownTextOnOneLine) {
   const auto run = runCalculator("investment-periods",
                                  {{"present-value", "1000"}, {"future-value", "2000"}, {"rate", "12"}, {"months", "1"}});
-  EXPECT_EQ(resultLines(run.calculator, run.calculation()),
+  EXPECT_EQ(calculators::resultLines(run.calculator, run.calculation()),
             std::vector<std::string>{"To reach this investment goal, the total number of periods is: 70"});
 }
 
@@ -152,26 +151,26 @@ TEST(ResultLinesTest, LabelAndShownTextOnOneLine) {
 // with a field's or a result's label has a space between it and the value, and
 // a label that breaks over lines in its dialog stands on one line.
 TEST(ReportLinesTest, EveryLabelIsPartedFromItsValueAndKeptOnOneLine) {
-  const std::vector<CalculatorDescription> calculators = catalogue::allCalculators();
+  const std::vector<calculators::CalculatorDescription> calculators = catalogue::allCalculators();
   int reports = 0;
   for (const auto& calculator : calculators) {
-    auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    auto texts = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
       const auto kind = calculator.fields[f].kind;
-      if (kind != FieldKind::Date && kind != FieldKind::Flag && texts[f].empty()) texts[f] = "10";
+      if (kind != calculators::FieldKind::Date && kind != calculators::FieldKind::Flag && texts[f].empty()) texts[f] = "10";
     }
-    const auto choices = initialChoices(calculator);
-    const Outcome outcome = calculate(calculator, texts, choices);
-    if (!std::holds_alternative<Calculation>(outcome)) continue;
-    const HistoryRecord record{readInputs(calculator, texts, choices), std::get<Calculation>(outcome)};
+    const auto choices = calculators::initialChoices(calculator);
+    const calculators::Outcome outcome = calculators::calculate(calculator, texts, choices);
+    if (!std::holds_alternative<calculators::Calculation>(outcome)) continue;
+    const calculators::HistoryRecord record{calculators::readInputs(calculator, texts, choices), std::get<calculators::Calculation>(outcome)};
     const std::string report =
-        printReportText(calculator, ReportSource{record, withFilledFields(texts, record.calculation)});
+        calculators::printReportText(calculator, calculators::ReportSource{record, calculators::withFilledFields(texts, record.calculation)});
     ++reports;
     std::vector<std::string> labels;
     for (const auto& field : calculator.fields) labels.push_back(field.label);
     for (const auto& result : calculator.results) labels.push_back(result.label);
     for (const auto& label : labels) {
-      std::string line = oneLineLabel(label);
+      std::string line = calculators::oneLineLabel(label);
       while (!line.empty() && line.back() == ' ') line.pop_back();  // its own trailing spaces part it already
       if (line.empty()) continue;
       if (label.find('\n') != std::string::npos) {
@@ -203,13 +202,13 @@ bool showsNanOrInf(const std::string& text) {
 // No calculator shows "nan" or "inf": zeros and blanks in any field give a
 // result or a refusal (Pension Benefit at a 0 % rate once showed "nan").
 TEST(NotANumberTest, NoCalculatorShowsNanOrInf) {
-  const std::vector<CalculatorDescription> calculators = catalogue::allCalculators();
+  const std::vector<calculators::CalculatorDescription> calculators = catalogue::allCalculators();
   for (const auto& calculator : calculators) {
-    const auto initial = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    const auto initial = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
     std::vector<std::vector<std::string>> samples;
     auto zeros = initial;
     for (std::size_t f = 0; f < zeros.size(); ++f) {
-      if (calculator.fields[f].kind != FieldKind::Date && calculator.fields[f].kind != FieldKind::Flag) zeros[f] = "0";
+      if (calculator.fields[f].kind != calculators::FieldKind::Date && calculator.fields[f].kind != calculators::FieldKind::Flag) zeros[f] = "0";
     }
     samples.push_back(zeros);
     for (std::size_t f = 0; f < initial.size(); ++f) {
@@ -217,13 +216,13 @@ TEST(NotANumberTest, NoCalculatorShowsNanOrInf) {
       for (auto& text : one) {
         if (text.empty()) text = "10";
       }
-      if (calculator.fields[f].kind == FieldKind::Date || calculator.fields[f].kind == FieldKind::Flag) continue;
+      if (calculator.fields[f].kind == calculators::FieldKind::Date || calculator.fields[f].kind == calculators::FieldKind::Flag) continue;
       one[f] = "0";
       samples.push_back(one);
     }
     for (const auto& texts : samples) {
-      const Outcome outcome = calculate(calculator, texts, initialChoices(calculator));
-      const auto* calculation = std::get_if<Calculation>(&outcome);
+      const calculators::Outcome outcome = calculators::calculate(calculator, texts, calculators::initialChoices(calculator));
+      const auto* calculation = std::get_if<calculators::Calculation>(&outcome);
       if (calculation == nullptr) continue;
       std::string shown;
       for (const auto& text : calculation->shown) shown += text + "\n";
@@ -238,7 +237,7 @@ TEST(NotANumberTest, PensionAtNoInterestIsRefusedWithTheFramesMessage) {
   const auto run = runCalculator("pension-benefit", {{"first-age", "60"}, {"balance", "100000"}, {"increase", "2"},
                                                      {"rate", "0"}});
   ASSERT_TRUE(run.refused());
-  EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense);
+  EXPECT_EQ(run.refusal(), calculators::messages::kValuesMakeNoSense);
 }
 
 // Where each word of a line ends; in a heading, words parted by one space
@@ -258,13 +257,13 @@ std::vector<std::size_t> rightEdges(const std::string& line, bool heading) {
 TEST(ScheduleHeadingsTest, HeadingsStandOverTheirColumns) {
   int schedules = 0;
   for (const auto& calculator : catalogue::allCalculators()) {
-    auto texts = initialFieldTexts(calculator, CalendarDate{2026, 1, 31});
+    auto texts = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 1, 31});
     for (std::size_t f = 0; f < texts.size(); ++f) {
       const auto kind = calculator.fields[f].kind;
-      if (kind != FieldKind::Date && kind != FieldKind::Flag && texts[f].empty()) texts[f] = "10";
+      if (kind != calculators::FieldKind::Date && kind != calculators::FieldKind::Flag && texts[f].empty()) texts[f] = "10";
     }
-    const Outcome outcome = calculate(calculator, texts, initialChoices(calculator));
-    const auto* calculation = std::get_if<Calculation>(&outcome);
+    const calculators::Outcome outcome = calculators::calculate(calculator, texts, calculators::initialChoices(calculator));
+    const auto* calculation = std::get_if<calculators::Calculation>(&outcome);
     if (calculation == nullptr || calculation->scheduleLines.size() < 2) continue;
     const std::string& heading = calculation->scheduleLines.front();
     if (heading.empty() || std::isdigit(static_cast<unsigned char>(heading.find_first_not_of(' ') == std::string::npos
@@ -292,11 +291,11 @@ TEST(ScheduleHeadingsTest, HeadingsStandOverTheirColumns) {
 }
 
 TEST(ReportLinesTest, ALabelOfTwoLinesIsJoinedWithASpace) {
-  EXPECT_EQ(oneLineLabel("Residual value at \nend of productive life:"), "Residual value at end of productive life:");
-  EXPECT_EQ(oneLineLabel("Rate\r\n  of return:"), "Rate of return:");
-  EXPECT_EQ(labelled("The effective rate of interest is", "6.144328"), "The effective rate of interest is 6.144328");
-  EXPECT_EQ(labelled("Amount:", "     12.00"), "Amount:     12.00");
-  EXPECT_EQ(labelled("", "12.00"), "12.00");
+  EXPECT_EQ(calculators::oneLineLabel("Residual value at \nend of productive life:"), "Residual value at end of productive life:");
+  EXPECT_EQ(calculators::oneLineLabel("Rate\r\n  of return:"), "Rate of return:");
+  EXPECT_EQ(calculators::labelled("The effective rate of interest is", "6.144328"), "The effective rate of interest is 6.144328");
+  EXPECT_EQ(calculators::labelled("Amount:", "     12.00"), "Amount:     12.00");
+  EXPECT_EQ(calculators::labelled("", "12.00"), "12.00");
 }
 
 }  // namespace

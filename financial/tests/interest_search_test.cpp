@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include "testing/case_name.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

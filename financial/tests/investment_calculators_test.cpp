@@ -2,7 +2,6 @@
 
 #include "calculators/messages.h"
 #include "financial/tests/calculator_runner.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -71,7 +70,7 @@ TEST(InvestmentCalculatorsTest, EmptyFieldsCountAsZeroWithoutRefusal) {
     // From zeros the periods and the rate are not numbers: refused, never shown as "nan".
     const std::string id_(id);
     if (id_ == "investment-periods" || id_ == "investment-rate") {
-      EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense) << id;
+      EXPECT_EQ(run.refusal(), calculators::messages::kValuesMakeNoSense) << id;
     } else {
       EXPECT_FALSE(run.refused()) << id;
     }

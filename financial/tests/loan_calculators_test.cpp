@@ -4,7 +4,6 @@
 #include "catalogue/calculator_catalogue.h"
 #include "financial/tests/calculator_runner.h"
 #include "testing/case_name.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -87,16 +86,16 @@ TEST_P(LoanPaymentRefusalTest, NonsenseInputsAreRefusedWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoanPaymentRefusalTest,
-    ::testing::Values(RefusalCase{"0", "8", "10", messages::kInformationMissing},
-                      RefusalCase{"1000", "8", "0", messages::kInformationMissing},
-                      RefusalCase{"-5", "8", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"2e15", "8", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"1000", "8", "-1", messages::kValuesMakeNoSense},
-                      RefusalCase{"1000", "8", "20001", messages::kValuesMakeNoSense},
-                      RefusalCase{"1000", "10001", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"1000", "-1", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"$1,000", "8", "10", messages::kValuesMakeNoSense},
-                      RefusalCase{"", "8", "10", messages::kValuesMakeNoSense}),
+    ::testing::Values(RefusalCase{"0", "8", "10", calculators::messages::kInformationMissing},
+                      RefusalCase{"1000", "8", "0", calculators::messages::kInformationMissing},
+                      RefusalCase{"-5", "8", "10", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"2e15", "8", "10", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"1000", "8", "-1", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"1000", "8", "20001", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"1000", "10001", "10", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"1000", "-1", "10", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"$1,000", "8", "10", calculators::messages::kValuesMakeNoSense},
+                      RefusalCase{"", "8", "10", calculators::messages::kValuesMakeNoSense}),
     [](const ::testing::TestParamInfo<RefusalCase>& testCase) { return zentivo::test_names::caseName(std::string("amount ") + testCase.param.amount + " rate " + testCase.param.rate + " length " + testCase.param.length, testCase.index); });
 
 TEST(LoanPaymentTest, ZeroRateIsComputedAsOneTenThousandthPercent) {
@@ -118,14 +117,14 @@ TEST(LoanPaymentTest, PrintTextNamesTheLoanAndItsPayment) {
 
 TEST(LoanPaymentTest, EachPeriodCountsInPeriodsOnly) {
   auto calculator = *catalogue::findCalculator("loan-payment");
-  auto choices = initialChoices(calculator);
-  selectChoice(calculator, choices, 0, 4);
+  auto choices = calculators::initialChoices(calculator);
+  calculators::selectChoice(calculator, choices, 0, 4);
   EXPECT_EQ(choices[1], 2);
-  EXPECT_FALSE(isOptionEnabled(calculator, choices, 1, 0));
-  EXPECT_TRUE(isOptionEnabled(calculator, choices, 1, 2));
-  selectChoice(calculator, choices, 0, 2);
+  EXPECT_FALSE(calculators::isOptionEnabled(calculator, choices, 1, 0));
+  EXPECT_TRUE(calculators::isOptionEnabled(calculator, choices, 1, 2));
+  calculators::selectChoice(calculator, choices, 0, 2);
   EXPECT_EQ(choices[1], 1);
-  EXPECT_FALSE(isOptionEnabled(calculator, choices, 1, 2));
+  EXPECT_FALSE(calculators::isOptionEnabled(calculator, choices, 1, 2));
 }
 
 TEST(LoanAmountTest, FiveHundredAMonthRepaysTheClassicLoan) {
@@ -150,7 +149,7 @@ TEST(LoanPaymentCountTest, TenFullPaymentsAtOnePercent) {
 TEST(LoanPaymentCountTest, PaymentNotAboveTheInterestIsRefused) {
   const auto run = runCalculator("loan-payment-count",
                                  {{"amount", "1000"}, {"payment", "10"}, {"rate", "12"}, {"months", "1"}});
-  EXPECT_EQ(run.refusal(), messages::kPaymentBelowInterest);
+  EXPECT_EQ(run.refusal(), calculators::messages::kPaymentBelowInterest);
 }
 
 TEST(LoanPaymentCountTest, ZeroRateCountsPlainPaymentsInsteadOfHanging) {

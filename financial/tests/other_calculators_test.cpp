@@ -5,7 +5,6 @@
 #include "calculators/messages.h"
 #include "financial/tests/calculator_runner.h"
 #include "testing/case_name.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -50,7 +49,7 @@ class MissingVariableTest : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(MissingVariableTest, InitialValuesAreConsistent) {
   const auto& c = GetParam();
   const auto run = runCalculator("missing-variable", {}, {{"find", c.find}});
-  const auto texts = withFilledFields(run.texts, run.calculation());
+  const auto texts = calculators::withFilledFields(run.texts, run.calculation());
   EXPECT_EQ(texts[c.field], c.expected) << c.find;
 }
 
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingVariableTest,
 TEST(MissingVariableTest, TermWithAPaymentBelowTheInterestIsRefused) {
   const auto run = runCalculator("missing-variable", {{"payment", "100"}}, {{"find", "Term"}});
   ASSERT_TRUE(run.refused());
-  EXPECT_EQ(run.refusal(), messages::kValuesMakeNoSense);
+  EXPECT_EQ(run.refusal(), calculators::messages::kValuesMakeNoSense);
 }
 
 TEST(MissingVariableTest, ReportUsesFixedWidths) {

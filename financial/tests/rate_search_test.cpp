@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "financial/calculators/cash_flow_series.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -105,7 +104,7 @@ class MixedCashFlowSearchTest : public ::testing::TestWithParam<MixedCase> {};
 
 TEST_P(MixedCashFlowSearchTest, FastSearchEqualsTheStepByStepWalk) {
   const auto& c = GetParam();
-  CalculationInputs in;
+  calculators::CalculationInputs in;
   in.choices = {0, 0};
   RateSearch search;
   search.cost = c.cost;

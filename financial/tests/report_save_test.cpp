@@ -12,7 +12,6 @@
 
 #include "catalogue/calculator_catalogue.h"
 #include "financial/tests/calculator_runner.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -23,16 +22,16 @@ using zentivo::test_support::testHome;
 
 using zentivo::test_support::readBytes;
 
-SaveResult save(const testing::Run& run, const std::filesystem::path& path, const PdfWriter& pdf = nullptr) {
-  const HistoryRecord record{readInputs(run.calculator, run.texts, run.choices), run.calculation()};
-  return saveCalculatorReport(run.calculator, ReportSource{record, run.texts}, path.string(), pdf);
+calculators::SaveResult save(const testing::Run& run, const std::filesystem::path& path, const calculators::PdfWriter& pdf = nullptr) {
+  const calculators::HistoryRecord record{calculators::readInputs(run.calculator, run.texts, run.choices), run.calculation()};
+  return calculators::saveCalculatorReport(run.calculator, calculators::ReportSource{record, run.texts}, path.string(), pdf);
 }
 
 TEST(ReportSaveTest, FormatFollowsTheExtension) {
-  EXPECT_EQ(formatForPath("a.XLS"), ReportFormat::Excel);
-  EXPECT_EQ(formatForPath("a.pdf"), ReportFormat::Pdf);
-  EXPECT_EQ(formatForPath("a.html"), ReportFormat::Html);
-  EXPECT_EQ(formatForPath("a.txt.old"), ReportFormat::Text);
+  EXPECT_EQ(calculators::formatForPath("a.XLS"), calculators::ReportFormat::Excel);
+  EXPECT_EQ(calculators::formatForPath("a.pdf"), calculators::ReportFormat::Pdf);
+  EXPECT_EQ(calculators::formatForPath("a.html"), calculators::ReportFormat::Html);
+  EXPECT_EQ(calculators::formatForPath("a.txt.old"), calculators::ReportFormat::Text);
 }
 
 TEST(ReportSaveTest, TextSaveAppendsTxtAndWritesCrLf) {
@@ -113,7 +112,7 @@ TEST(ReportSaveTest, AFailedWriteKeepsTheOldFile) {
 TEST(ReportSaveTest, SaveBeforeCalculateNamesTheCalculateButton) {
   const auto calculator = catalogue::findCalculator("loan-payment");
   ASSERT_TRUE(calculator);
-  EXPECT_EQ(nothingToSaveMessage(*calculator), "There is no result to save yet: press \"Calculate loan payment\" first.");
+  EXPECT_EQ(calculators::nothingToSaveMessage(*calculator), "There is no result to save yet: press \"Calculate loan payment\" first.");
 }
 
 TEST(ReportSaveTest, UncreatableFileIsReported) {

@@ -2,7 +2,6 @@
 
 #include "calculators/messages.h"
 #include "financial/tests/calculator_runner.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -29,7 +28,7 @@ TEST(ScheduleLimitTest, HugePeriodCountsAreRefusedInsteadOfExhaustingMemory) {
   for (const auto& c : cases) {
     const auto run = runCalculator(c.calculator, c.fields, c.choices);
     ASSERT_TRUE(run.refused()) << c.calculator;
-    EXPECT_EQ(run.refusal(), messages::kScheduleTooLong) << c.calculator;
+    EXPECT_EQ(run.refusal(), calculators::messages::kScheduleTooLong) << c.calculator;
   }
 }
 

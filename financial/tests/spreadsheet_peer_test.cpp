@@ -12,7 +12,6 @@
 
 #include "financial/tests/calculator_runner.h"
 #include "testing/test_home.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {

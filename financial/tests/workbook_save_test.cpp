@@ -21,7 +21,6 @@
 #include "settings/file_lock.h"
 
 #include "testing/shell_command.h"
-#include "financial/framework_names.h"
 
 namespace zentivo::financial {
 namespace {
@@ -31,7 +30,7 @@ using zentivo::test_support::testHome;
 using test_shell::commandOutput;
 using test_shell::commandSucceeds;
 
-WorksheetTable smallTable(const std::string& sheet) {
+calculators::WorksheetTable smallTable(const std::string& sheet) {
   return {sheet, {"Month", "Payment"}, {{"2026/01/31", "500.00"}, {"Total:", "500.00"}}};
 }
 
@@ -65,7 +64,7 @@ TEST(WorkbookSaveTest, OtherSheetsKeepTheirDatesTimesAndNumbers) {
       << before;
 
   std::string error;
-  ASSERT_TRUE(saveScheduleWorksheet(book.string(), smallTable("LoanPayments"), error)) << error;
+  ASSERT_TRUE(calculators::saveScheduleWorksheet(book.string(), smallTable("LoanPayments"), error)) << error;
   const std::string after = commandOutput(read);
   EXPECT_EQ(after.substr(0, before.size()), before);
   EXPECT_NE(after.find("sheet\tLoanPayments\n"), std::string::npos) << after;
@@ -85,7 +84,7 @@ TEST(WorkbookSaveTest, TenParallelSavesOfDifferentSheetsKeepEverySheet) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       std::string error;
-      ::_exit(saveScheduleWorksheet(book, smallTable("Sheet" + std::to_string(run)), error) ? 0 : 1);
+      ::_exit(calculators::saveScheduleWorksheet(book, smallTable("Sheet" + std::to_string(run)), error) ? 0 : 1);
     }
     children.push_back(child);
   }
@@ -103,12 +102,12 @@ TEST(WorkbookSaveTest, TenParallelSavesOfDifferentSheetsKeepEverySheet) {
 TEST(WorkbookSaveTest, AWorkbookLockedByAnotherRunIsNotTouched) {
   const auto book = (freshFolder("locked-book") / "book.xls").string();
   std::string error;
-  ASSERT_TRUE(saveScheduleWorksheet(book, smallTable("First"), error)) << error;
-  const auto held = settings::FileLock::acquire(workbookLockPath(book), std::chrono::milliseconds(0));
+  ASSERT_TRUE(calculators::saveScheduleWorksheet(book, smallTable("First"), error)) << error;
+  const auto held = settings::FileLock::acquire(calculators::workbookLockPath(book), std::chrono::milliseconds(0));
   ASSERT_TRUE(held);
-  EXPECT_FALSE(saveScheduleWorksheet(book, smallTable("Second"), error, std::chrono::milliseconds(50)));
+  EXPECT_FALSE(calculators::saveScheduleWorksheet(book, smallTable("Second"), error, std::chrono::milliseconds(50)));
   EXPECT_EQ(error, "Error writing file: " + book + " is locked by another run");
-  EXPECT_FALSE(saveReportWorkbook(book, {"line"}, error, std::chrono::milliseconds(50)));
+  EXPECT_FALSE(calculators::saveReportWorkbook(book, {"line"}, error, std::chrono::milliseconds(50)));
   EXPECT_EQ(error, "Error writing file: " + book + " is locked by another run");
   EXPECT_EQ(worksheet::read_workbook_file(book)->sheets.size(), 1u);
 }
@@ -120,15 +119,15 @@ TEST(WorkbookSaveTest, EveryFailureSaysWhatFailedAndWhy) {
   std::FILE* file = std::fopen(text.c_str(), "w");
   std::fputs("just text\n", file);
   std::fclose(file);
-  EXPECT_FALSE(saveScheduleWorksheet(text, smallTable("Loan"), error));
+  EXPECT_FALSE(calculators::saveScheduleWorksheet(text, smallTable("Loan"), error));
   EXPECT_EQ(error.rfind("Error writing file: " + text + " is not a workbook", 0), 0u) << error;
-  EXPECT_FALSE(saveScheduleWorksheet((folder / "none" / "b.xls").string(), smallTable("Loan"), error));
+  EXPECT_FALSE(calculators::saveScheduleWorksheet((folder / "none" / "b.xls").string(), smallTable("Loan"), error));
   EXPECT_EQ(error, "Error writing file: the folder " + (folder / "none").string() + " does not exist");
   EXPECT_FALSE(std::filesystem::exists(folder / "none"));
   std::filesystem::create_directories(folder / "read-only");
   std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::geteuid() != 0) {
-    EXPECT_FALSE(saveReportWorkbook((folder / "read-only" / "r.xls").string(), {"line"}, error));
+    EXPECT_FALSE(calculators::saveReportWorkbook((folder / "read-only" / "r.xls").string(), {"line"}, error));
     EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
   }
   std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_all);
@@ -151,8 +150,8 @@ TEST_P(ScheduleBoundaryTest, WhatIsCalculatedCanBeSaved) {
   const auto run = testing::runCalculator(param.id, param.fields, param.choices);
   if (!param.saves) {
     ASSERT_TRUE(run.refused());
-    const auto& refusal = std::get<Refusal>(run.outcome);
-    EXPECT_EQ(refusal.message, messages::kScheduleTooLong);
+    const auto& refusal = std::get<calculators::Refusal>(run.outcome);
+    EXPECT_EQ(refusal.message, calculators::messages::kScheduleTooLong);
     ASSERT_TRUE(refusal.field);
     EXPECT_EQ(run.calculator.fields[*refusal.field].id, param.field);
     return;
@@ -160,8 +159,8 @@ TEST_P(ScheduleBoundaryTest, WhatIsCalculatedCanBeSaved) {
   ASSERT_FALSE(run.refused()) << run.refusal();
   const auto book = testHome() / (std::string("boundary-") + param.id + ".xls");
   std::filesystem::remove(book);
-  const HistoryRecord record{readInputs(run.calculator, run.texts, run.choices), run.calculation()};
-  const auto saved = saveCalculatorReport(run.calculator, ReportSource{record, run.texts}, book.string(), nullptr);
+  const calculators::HistoryRecord record{calculators::readInputs(run.calculator, run.texts, run.choices), run.calculation()};
+  const auto saved = calculators::saveCalculatorReport(run.calculator, calculators::ReportSource{record, run.texts}, book.string(), nullptr);
   EXPECT_TRUE(saved.saved) << saved.message;
 }
 
