@@ -69,7 +69,7 @@ std::vector<Entry> financialEntries() {
       {"fixed-rate-mortgage-value", two("Business Valuations and Calculations", "Buy or Sell a Fixed - Rate Mortgage - Valuation  (monthly)"), financial::fixedRateMortgageValueCalculator, StateSlot::FixedRateMortgageValue},
       {"economic-value-added", two("Business Valuations and Calculations", "Economic Value Added     (annual)"), financial::economicValueAddedCalculator, StateSlot::EconomicValueAdded},
       {"sales-tax-apportionment", two("Business Valuations and Calculations", "Sales Tax Apportionment    (annual)"), financial::salesTaxApportionmentCalculator, StateSlot::SalesTaxApportionment},
-      {"break-even", two("Business Valuations and Calculations", "Break-Even Analysis - Units and Sales"), financial::breakEvenCalculator, std::nullopt},
+      {"break-even", two("Business Valuations and Calculations", "Break-Even Analysis - Units and Sales"), financial::breakEvenCalculator, StateSlot::BreakEven},
       {"future-value-by-year", two("Future Value Calculations", "Future Value - By Year"), financial::futureValueByYearCalculator, StateSlot::FutureValueByYear},
       {"future-value-single", two("Future Value Calculations", "Future value - Single Investment - exact Interest or simple Interest"), financial::futureValueSingleCalculator, StateSlot::FutureValueSingleInvestment},
       {"future-value-series", two("Future Value Calculations", "Future value with difference compounded and accumulated"), financial::futureValueSeriesCalculator, StateSlot::FutureValueSeries},

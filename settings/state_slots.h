@@ -73,9 +73,10 @@ enum class StateSlot {
   StatisticsAverage,     // sample count, six check boxes
   StatisticsRegression,  // prediction input; sample count, three check boxes, predict from X or Y
   ChiSquared,            // group A successes and failures, group B successes and failures
+  BreakEven,             // fixed costs, price, variable cost, target profit
 };
 
-inline constexpr std::size_t kStateSlotCount = static_cast<std::size_t>(StateSlot::ChiSquared) + 1;
+inline constexpr std::size_t kStateSlotCount = static_cast<std::size_t>(StateSlot::BreakEven) + 1;
 inline constexpr std::size_t kStateBlockSize = 5000;
 inline constexpr std::size_t kStateSlotSize = 64;
 
@@ -109,7 +110,7 @@ constexpr StatePlace statePlace(StateSlot slot) {
 }
 
 static_assert(legacyRecordsEnd() == 1412);
-static_assert(statePlace(StateSlot::ChiSquared).offset + kStateSlotSize <= kStateBlockSize,
+static_assert(statePlace(StateSlot::BreakEven).offset + kStateSlotSize <= kStateBlockSize,
               "every slot must lie inside the state block");
 
 }  // namespace zentivo::settings

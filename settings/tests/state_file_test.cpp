@@ -36,6 +36,9 @@ StateFile sampleState() {
 TEST(StateSlots, SlotsFollowTheOlderRecordsWithoutOverlapping) {
   EXPECT_EQ(legacyRecords().back().offset + legacyRecords().back().size, 1412u);
   EXPECT_EQ(statePlace(StateSlot::LoanPayments).offset, 1412u);
+  // Slots only ever go at the end: files written before a slot was added read it as empty.
+  EXPECT_EQ(statePlace(StateSlot::ChiSquared).offset, 4740u);
+  EXPECT_EQ(statePlace(StateSlot::BreakEven).offset, 4804u);
   std::set<std::size_t> used;
   for (std::size_t i = 0; i < kStateSlotCount; ++i) {
     const StatePlace place = statePlace(static_cast<StateSlot>(i));
