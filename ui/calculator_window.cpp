@@ -21,6 +21,7 @@
 #include "settings/settings_files.h"
 #include "ui/app/about_box.h"
 #include "ui/app/message_box.h"
+#include "ui/keypad/key_names.h"
 #include "ui/app/program_icon.h"
 #include "ui/program_menu.h"
 #include "ui/app/screen_fit.h"
@@ -137,22 +138,27 @@ QWidget* CCalculatorWindow::buildPanelRow() {
     button->setMinimumWidth(30);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const QString operation = QString::fromLatin1(key.operation);
+    nameKey(button, operation);
     connect(button, &SkinButton::clicked, this, [this, operation] { pressKey(operation); });
     if (operation == QLatin1String("Scientific")) keypadSwitch_ = button;
     layout->addWidget(button, QString::fromLatin1(key.label).size());
   }
   auto* info = new SkinButton(QStringLiteral("?"), QStringLiteral("?"), row);
   info->setFixedSize(22, 22);
+  nameKey(info, QStringLiteral("?"));
   connect(info, &SkinButton::clicked, this, [this] { pressKey(QStringLiteral("?")); });
   layout->addWidget(info);
   // Our frame has no caption: the menu and minimise buttons stand in for it.
   auto* menu = new SkinButton(QStringLiteral("MENU"), QStringLiteral("\u2261"), row);
   menu->setObjectName(QStringLiteral("MENU"));
   menu->setFixedSize(22, 22);
-  connect(menu, &SkinButton::clicked, this, [this, menu] { programMenu_->popup(menu->mapToGlobal(QPoint(0, menu->height()))); });
+  nameKey(menu, QStringLiteral("MENU"));
+  programMenuButton_ = menu;
+  connect(menu, &SkinButton::clicked, this, &CCalculatorWindow::showProgramMenu);
   layout->addWidget(menu);
   auto* minimise = new SkinButton(QStringLiteral("MINIMIZE"), QStringLiteral("\u2013"), row);
   minimise->setFixedSize(22, 22);
+  nameKey(minimise, QStringLiteral("MINIMIZE"));
   connect(minimise, &SkinButton::clicked, this, &QWidget::showMinimized);
   layout->addWidget(minimise);
   return row;
@@ -244,6 +250,7 @@ void CCalculatorWindow::setKeypadMode(KeypadMode mode) {
   if (keypadSwitch_ != nullptr) {
     keypadSwitch_->setObjectName(scientific ? QStringLiteral("Standard") : QStringLiteral("Scientific"));
     keypadSwitch_->setText(scientific ? QStringLiteral("Std") : QStringLiteral("Sci"));
+    nameKey(keypadSwitch_, keypadSwitch_->objectName());
   }
   refreshScientificKeys();
   fitToContents();
@@ -359,6 +366,10 @@ void CCalculatorWindow::closeEvent(QCloseEvent* event) {
   // Closing the frameless window from the desktop is the same as Exit.
   exitProgram();
   event->accept();
+}
+
+void CCalculatorWindow::showProgramMenu() {
+  programMenu_->popup(programMenuButton_->mapToGlobal(QPoint(0, programMenuButton_->height())));
 }
 
 void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {

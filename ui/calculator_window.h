@@ -67,6 +67,7 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   void exitProgram();
   // The program menu's About box, as a modal dialog of the window.
   void showAbout();
+  void showProgramMenu();
   void stampDateAndTime();
   void convertCurrency();
   // Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O), Export as CSV, the kept tape.
@@ -191,6 +192,7 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   QWidget* body_ = nullptr;           // everything that the tape-only view hides
   QWidget* tapeOnlyGrip_ = nullptr;   // what is left to drag in the tape-only view
   CScientificKeypad* scientificKeys_ = nullptr;
+  SkinButton* programMenuButton_ = nullptr;
   SkinButton* keypadSwitch_ = nullptr;
   CTapeWindow* tape_ = nullptr;
   CFormulaPanel* formulaPanel_ = nullptr;

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "core/pasted_number.h"
+#include "ui/tape/speak_tape_button.h"
 #include "ui/app/companions.h"
 #include "ui/app/message_box.h"
 #include "ui/financial/calculator_function_sheet.h"
@@ -142,8 +143,17 @@ void CCalculatorWindow::runWindowCommand(WindowCommand command) {
     case WindowCommand::OpenOptions: openOptions(); break;
     case WindowCommand::DateStamp: stampDateAndTime(); break;
     case WindowCommand::ReopenLastScreen:
-      if (reopenLastScreen_) reopenLastScreen_();
+      // On a fresh start nothing was used yet: the sheet of calculators opens.
+      if (reopenLastScreen_) {
+        reopenLastScreen_();
+      } else {
+        openCalculatorFunctions();
+      }
       break;
+    case WindowCommand::ToggleScientific: pressKey(QStringLiteral("Scientific")); break;
+    case WindowCommand::FormulaPanel: pressKey(QStringLiteral("FORMULA")); break;
+    case WindowCommand::SpeakTape: tape_->speakTapeButton()->click(); break;
+    case WindowCommand::ProgramMenu: showProgramMenu(); break;
     case WindowCommand::ToggleStatusBar: setStatusBarVisible(!statusBar_); break;
     case WindowCommand::ToggleTapeFocus: setTapeFocus(!tapeFocus_); break;
     case WindowCommand::Currency: convertCurrency(); break;

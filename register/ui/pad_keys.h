@@ -27,6 +27,7 @@ struct PadKey {
   int columnSpan;
   zentivo::ui::KeyStyle style;
   const char* shortcut;  // the keyboard key as the chart names it; empty for none
+  const char* spokenName;  // what a screen reader says for the key: "Department 1", "Subtotal"
 };
 
 std::span<const PadKey> padKeys();

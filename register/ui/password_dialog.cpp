@@ -22,7 +22,9 @@ CPasswordDlg::CPasswordDlg(PasswordGate gate, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &CPasswordDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Please enter your password:"), this));
+  auto* prompt = new QLabel(QStringLiteral("Please enter your password:"), this);
+  prompt->setBuddy(field_);
+  layout->addWidget(prompt);
   layout->addWidget(field_);
   layout->addWidget(buttons);
   fitTitle(*this);

@@ -115,6 +115,8 @@ void CRegisterDlg::buildKeys() {
                                                key.style, this);
     const int width = key.columnSpan * kKeyWidth + (key.columnSpan - 1) * grid->spacing();
     button->setFixedSize(width, kKeyHeight);
+    button->setAccessibleName(QString::fromUtf8(key.spokenName));
+    if (*key.shortcut != '\0') button->setAccessibleDescription(QStringLiteral("Shortcut: %1").arg(QLatin1String(key.shortcut)));
     grid->addWidget(button, key.row, key.column, 1, key.columnSpan);
     const PadAction action = key.action;
     connect(button, &QAbstractButton::clicked, this, [this, action] { pressAction(action); });

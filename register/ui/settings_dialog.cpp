@@ -49,6 +49,10 @@ QTableWidget* list(QWidget* parent, const QString& name, const QStringList& colu
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab moves on to the next control; the arrows move inside the table.
+  table->setTabKeyNavigation(false);
+  table->setAccessibleName(name == QLatin1String("pluList") ? QStringLiteral("PLU prices")
+                                                            : QStringLiteral("Departments"));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
   table->verticalHeader()->setDefaultSectionSize(20);
@@ -171,6 +175,12 @@ QGroupBox* CSettingsDlg::passwordGroup() {
                            model_.clerkPasswordFields[static_cast<std::size_t>(clerk - 1)]));
   }
   form->addRow(QStringLiteral("Manager :"), boundEdit(QStringLiteral("managerPassword"), model_.managerPasswordField));
+  // Masked, as a password is: neither shown nor read aloud.
+  for (int row = 0; row < form->rowCount(); ++row) {
+    if (auto* item = form->itemAt(row, QFormLayout::FieldRole)) {
+      if (auto* edit = qobject_cast<QLineEdit*>(item->widget())) edit->setEchoMode(QLineEdit::Password);
+    }
+  }
   layout->addLayout(form);
   layout->addWidget(hint(QStringLiteral("please enter 4-digit number as password"), box));
   return box;
@@ -234,10 +244,13 @@ QGroupBox* CSettingsDlg::pluGroup() {
   auto* box = new QGroupBox(QStringLiteral("Set PLU prices"), this);
   auto* layout = new QVBoxLayout(box);
   auto* number = new QHBoxLayout;
-  number->addWidget(boundEdit(QStringLiteral("pluNumber"), model_.pluNumberField));
+  auto* pluNumber = boundEdit(QStringLiteral("pluNumber"), model_.pluNumberField);
+  pluNumber->setAccessibleName(QStringLiteral("PLU number"));
+  number->addWidget(pluNumber);
   for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
     auto* spin = new QToolButton(box);
     spin->setArrowType(arrow);
+    spin->setAccessibleName(step > 0 ? QStringLiteral("Next PLU") : QStringLiteral("Previous PLU"));
     spin->setObjectName(step > 0 ? QStringLiteral("pluSpinUp") : QStringLiteral("pluSpinDown"));
     connect(spin, &QToolButton::clicked, this, [this, step = step] {
       model_.spinPluNumber(step);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +36,8 @@ CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, Q
   entries_ = new QListWidget(this);
   categories_->setObjectName(QStringLiteral("category-list"));
   entries_->setObjectName(QStringLiteral("entry-list"));
+  categories_->setAccessibleName(QStringLiteral("Categories"));
+  entries_->setAccessibleName(QStringLiteral("Calculators"));
   for (const auto& category : catalogue::financialTwoCategories()) {
     categories_->addItem(QString::fromStdString(category.title));
   }
@@ -43,7 +46,20 @@ CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, Q
   connect(categories_, &QListWidget::currentRowChanged, this, &CFinancialPP2::selectCategory);
   connect(entries_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { openEntry(entries_->row(item)); });
+  // Enter and Space open the entry too, rather than closing the sheet.
+  entries_->installEventFilter(this);
   selectCategory(session_.financialTwoCategory);
+}
+
+bool CFinancialPP2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == entries_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      if (entries_->currentRow() >= 0) openEntry(entries_->currentRow());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CFinancialPP2::selectCategory(int category) {

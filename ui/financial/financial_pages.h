@@ -37,6 +37,9 @@ class CFinancialPP2 : public QWidget {
   void selectCategory(int category);
   void openEntry(int entry);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void calculatorAccepted();
 

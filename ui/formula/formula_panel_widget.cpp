@@ -45,10 +45,12 @@ CFormulaPanel::CFormulaPanel(std::filesystem::path settingsFile, QWidget* parent
       cancel_(panelButton("FORMULA_CANCEL", "Cancel", this)) {
   setObjectName(QStringLiteral("formulaPanel"));
   list_->setObjectName(QStringLiteral("formulaList"));
+  list_->setAccessibleName(QStringLiteral("Formulas"));
   list_->setStyleSheet(QStringLiteral(
       "QListWidget { background: #fffdf0; color: #202020; font: 13px 'DejaVu Sans Mono'; border: 1px solid #d8d2b8; }"
       " QListWidget::item:selected { background: #3a3e43; color: #f3f0e8; }"));
   edit_->setObjectName(QStringLiteral("formulaEdit"));
+  edit_->setAccessibleName(QStringLiteral("Formula"));
   edit_->setMaxLength(static_cast<int>(settings::kLongestFormula));
   edit_->setStyleSheet(QStringLiteral("QLineEdit { font: 13px 'DejaVu Sans Mono'; padding: 2px; }"));
   edit_->setPlaceholderText(QStringLiteral("x^2+y, sin(a)*b ..."));

@@ -25,6 +25,10 @@ enum class WindowCommand {
   SaveTape,         // Ctrl+Shift+S
   OpenTape,         // Ctrl+Shift+O
   Swallow,          // handled by doing nothing (e.g. the minus after model 1's Shift)
+  ToggleScientific, // Ctrl+K: the scientific keypad or the standard one
+  FormulaPanel,     // Ctrl+L: the user formulas
+  SpeakTape,        // F9: the tape read aloud
+  ProgramMenu,      // Menu, Shift+F10
 };
 
 struct KeyAction {

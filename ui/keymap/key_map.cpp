@@ -39,6 +39,8 @@ constexpr std::array kCtrlKeys{
     CtrlKey{Qt::Key_H, WindowCommand::OpenOptions, nullptr},
     CtrlKey{Qt::Key_I, WindowCommand::DateStamp, nullptr},
     CtrlKey{Qt::Key_J, WindowCommand::ReopenLastScreen, nullptr},
+    CtrlKey{Qt::Key_K, WindowCommand::ToggleScientific, nullptr},
+    CtrlKey{Qt::Key_L, WindowCommand::FormulaPanel, nullptr},
     CtrlKey{Qt::Key_Asterisk, WindowCommand::ReopenLastScreen, nullptr},
     CtrlKey{Qt::Key_M, WindowCommand::EngineKeys, "M+"},
     CtrlKey{Qt::Key_R, WindowCommand::EngineKeys, "MR"},
@@ -164,6 +166,13 @@ KeyAction mapKey(const KeyStroke& stroke, ExternalKeypad keypad, KeyMapState& st
       return KeyAction::window(WindowCommand::Escape);
     case Qt::Key_F1:
       return KeyAction::window(WindowCommand::Help);
+    case Qt::Key_F9:
+      return KeyAction::window(WindowCommand::SpeakTape);
+    case Qt::Key_Menu:
+      return KeyAction::window(WindowCommand::ProgramMenu);
+    case Qt::Key_F10:
+      if (has(stroke.modifiers, Qt::ShiftModifier)) return KeyAction::window(WindowCommand::ProgramMenu);
+      return {};
     case Qt::Key_F12:
       return KeyAction::engine({"0", "0"});
     case Qt::Key_Comma:

@@ -1,7 +1,9 @@
 #include "ui/keypad/display_field.h"
 
+#include <QAccessible>
 #include <QPainter>
 
+#include "ui/keypad/display_accessible.h"
 #include "window_kit/skin/key_painter.h"
 
 namespace zentivo::ui {
@@ -11,12 +13,20 @@ CDisplayField::CDisplayField(QWidget* parent) : QWidget(parent) {
   // Clicks on the glass reach the window, which drags itself by any click.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  static const bool accessible = [] {
+    QAccessible::installFactory(displayAccessibleFactory);
+    return true;
+  }();
+  (void)accessible;
 }
 
 void CDisplayField::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   update();
+  // A screen reader hears the new number.
+  QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameChanged);
 }
 
 void CDisplayField::setMemory(const QString& indicator, const QString& memoryText) {
@@ -30,6 +40,8 @@ void CDisplayField::setAnnunciator(const QString& text) {
   if (text == annunciator_) return;
   annunciator_ = text;
   update();
+  QAccessibleEvent lampsChanged(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&lampsChanged);
 }
 
 QSize CDisplayField::sizeHint() const { return {270, 50}; }

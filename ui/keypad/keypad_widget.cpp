@@ -1,5 +1,6 @@
 #include "ui/keypad/keypad_widget.h"
 
+#include "ui/keypad/key_names.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ SkinButton* CKeypad::makeButton(const char* resource, const char* operation, con
   // Tall and wide keys (the plus bar) fill every cell they span.
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   const QString op = QString::fromLatin1(operation);
+  nameKey(button, op);
   connect(button, &SkinButton::clicked, this, [this, op] { emit keyClicked(op); });
   buttons_.push_back(button);
   return button;

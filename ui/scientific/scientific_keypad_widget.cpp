@@ -1,5 +1,6 @@
 #include "ui/scientific/scientific_keypad_widget.h"
 
+#include "ui/keypad/key_names.h"
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -50,6 +51,7 @@ CScientificKeypad::CScientificKeypad(QWidget* parent) : QWidget(parent) {
   for (const ScientificKeySlot& key : scientificKeys()) {
     auto* button = new SkinButton(QString::fromLatin1(key.operation), labelOf(key, false), key.style, this);
     button->setProperty("operation", operationOf(key, false));
+    nameKey(button, operationOf(key, false));
     const bool modeKey = key.row == kModeRow;
     button->setMinimumSize(modeKey ? kModeKeySize : kKeySize);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -60,6 +62,8 @@ CScientificKeypad::CScientificKeypad(QWidget* parent) : QWidget(parent) {
     buttons_.push_back(button);
   }
   setAngleMode(parser::AngleMode::Degrees);
+  latch(kShiftOperation, false);
+  setExponentDisplay(false);
 }
 
 void CScientificKeypad::setShifted(bool shifted) {
@@ -68,6 +72,7 @@ void CScientificKeypad::setShifted(bool shifted) {
   for (qsizetype i = 0; i < buttons_.size(); ++i) {
     const ScientificKeySlot& key = keys[static_cast<std::size_t>(i)];
     buttons_[i]->setProperty("operation", operationOf(key, shifted));
+    nameKey(buttons_[i], operationOf(key, shifted));
     buttons_[i]->setText(labelOf(key, shifted));
   }
   latch(kShiftOperation, shifted);

@@ -43,6 +43,7 @@ CTapeWindow::CTapeWindow(QWidget* owner)
   status_->hide();
 
   tape_->setObjectName(QStringLiteral("tapeField"));
+  tape_->setAccessibleName(QStringLiteral("Tape"));
   tape_->setAcceptRichText(false);
   // Long lines wrap: the tape always shows whole lines, never a sideways scroll.
   tape_->setLineWrapMode(QTextEdit::WidgetWidth);

@@ -49,31 +49,39 @@ CProPageCurrency::CProPageCurrency(ToolPagesHost& host, financial::UserPrompts& 
 
   auto* grid = new QGridLayout;
   int row = 0;
-  grid->addWidget(stepLabel(this, "1. Enter or edit a currency name (optional):"), row++, 0, 1, 2);
+  auto* nameLabel = stepLabel(this, "1. Enter or edit a currency name (optional):");
+  grid->addWidget(nameLabel, row++, 0, 1, 2);
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("name"));
+  nameLabel->setBuddy(name_);
   auto* add = dialogButton(this, "Add this new currency to list...", "add");
   grid->addWidget(name_, row, 0);
   grid->addWidget(add, row++, 1);
 
-  grid->addWidget(stepLabel(this, "2. Select a currency from list (or use one shown as default)"), row++, 0, 1, 2);
+  auto* currenciesLabel = stepLabel(this, "2. Select a currency from list (or use one shown as default)");
+  grid->addWidget(currenciesLabel, row++, 0, 1, 2);
   currencies_ = new QComboBox(this);
   currencies_->setObjectName(QStringLiteral("currencies"));
+  currenciesLabel->setBuddy(currencies_);
   auto* remove = dialogButton(this, "Delete this currency from list...", "delete");
   grid->addWidget(currencies_, row, 0);
   grid->addWidget(remove, row++, 1);
 
-  grid->addWidget(stepLabel(this, "3. Enter or edit a currency conversion rate (optional):"), row++, 0, 1, 2);
+  auto* rateLabel = stepLabel(this, "3. Enter or edit a currency conversion rate (optional):");
+  grid->addWidget(rateLabel, row++, 0, 1, 2);
   rate_ = new QLineEdit(this);
   rate_->setObjectName(QStringLiteral("rate"));
+  rateLabel->setBuddy(rate_);
   rate_->setValidator(new QDoubleValidator(rate_));
   auto* saveRateButton = dialogButton(this, "Click here to save this rate", "save-rate");
   grid->addWidget(rate_, row, 0);
   grid->addWidget(saveRateButton, row++, 1);
 
-  grid->addWidget(stepLabel(this, "4. Enter a currency amount to convert:"), row++, 0, 1, 2);
+  auto* amountLabel = stepLabel(this, "4. Enter a currency amount to convert:");
+  grid->addWidget(amountLabel, row++, 0, 1, 2);
   amount_ = new QLineEdit(this);
   amount_->setObjectName(QStringLiteral("amount"));
+  amountLabel->setBuddy(amount_);
   amount_->setValidator(new QDoubleValidator(amount_));
   grid->addWidget(amount_, row++, 0);
   auto* fromResult =

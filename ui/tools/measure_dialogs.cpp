@@ -110,6 +110,7 @@ CTemperatureDialog::CTemperatureDialog(financial::UserPrompts& prompts, QWidget*
   const auto rows = domain::temperatureTable();
   table_ = new QTableWidget(static_cast<int>(rows.size()), 6, this);
   table_->setObjectName(QStringLiteral("table"));
+  table_->setAccessibleName(QStringLiteral("Conversion table"));
   table_->setHorizontalHeaderLabels({QStringLiteral("Fahrenheit"), QStringLiteral("Celsius"), QStringLiteral("Fahrenheit"),
                                      QStringLiteral("Celsius"), QStringLiteral("Fahrenheit"), QStringLiteral("Celsius")});
   table_->verticalHeader()->hide();

@@ -105,14 +105,18 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
   decimal_ = new QLineEdit(QStringLiteral("0"), convertBox);
   decimal_->setObjectName(QStringLiteral("decimal"));
   decimal_->setValidator(new QDoubleValidator(decimal_));
-  convertLayout->addWidget(new QLabel(textOf(conversion.fields.at(kDecimal).label), convertBox), 1, 0);
+  auto* hoursLabel = new QLabel(textOf(conversion.fields.at(kDecimal).label), convertBox);
+  hoursLabel->setBuddy(decimal_);
+  convertLayout->addWidget(hoursLabel, 1, 0);
   convertLayout->addWidget(decimal_, 1, 1, 1, 3);
   for (int k = 0; k < 4; ++k) {
     const auto& field = conversion.fields.at(kDays + static_cast<std::size_t>(k));
     standard_[k] = new QSpinBox(convertBox);
     standard_[k]->setObjectName(textOf(field.id));
     standard_[k]->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    convertLayout->addWidget(new QLabel(textOf(field.label), convertBox), 2 + k / 2, (k % 2) * 2);
+    auto* label = new QLabel(textOf(field.label), convertBox);
+    label->setBuddy(standard_[k]);
+    convertLayout->addWidget(label, 2 + k / 2, (k % 2) * 2);
     convertLayout->addWidget(standard_[k], 2 + k / 2, (k % 2) * 2 + 1);
   }
   auto* convertButton = new QPushButton(textOf(conversion.calculateCaption), convertBox);
@@ -129,6 +133,7 @@ CProPageTime::CProPageTime(financial::UserPrompts& prompts, QWidget* parent) : Q
 
   output_ = new QTextEdit(this);
   output_->setObjectName(QStringLiteral("output"));
+  output_->setAccessibleName(QStringLiteral("Time calculator output"));
   output_->setReadOnly(true);
   output_->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(255,255,202); }"));
   QFont font(QStringLiteral("Arial"));

@@ -49,6 +49,7 @@ CUnitConversionDialog::CUnitConversionDialog(const zentivo::tools::UnitTable& ta
     if (k == 0) unitLabel_ = label;
     boxes_[k] = new QLineEdit(this);
     boxes_[k]->setObjectName(QLatin1String(kBoxNames[k]));
+    label->setBuddy(boxes_[k]);
     boxes_[k]->setValidator(new QDoubleValidator(boxes_[k]));
     boxUnits_[k] = new QLabel(this);
     convertButtons_[k] = new QPushButton(this);

@@ -28,10 +28,16 @@ KeyFace SkinButton::face() const {
 QSize SkinButton::sizeHint() const { return {46, 34}; }
 
 void SkinButton::setLatched(bool latched) {
+  // A latching key is a toggle to assistive tools: they read its state as checked.
+  setCheckable(true);
+  setChecked(latched);
   if (latched == latched_) return;
   latched_ = latched;
   update();
 }
+
+// The owner latches the key after the click has run; the click itself changes nothing.
+void SkinButton::nextCheckState() {}
 
 void SkinButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

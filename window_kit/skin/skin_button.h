@@ -22,6 +22,7 @@ class SkinButton : public QAbstractButton {
   QSize sizeHint() const override;
 
  protected:
+  void nextCheckState() override;
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;

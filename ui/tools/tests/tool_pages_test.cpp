@@ -19,6 +19,7 @@
 #include "catalogue/calculator_catalogue.h"
 #include "calculators/report_text.h"
 #include "settings/state_file.h"
+#include "testing/unnamed_controls.h"
 #include "tools/currency_list.h"
 #include "tools/statistics/statistics_calculators.h"
 #include "tools/shapes.h"
@@ -83,6 +84,27 @@ TEST_F(ToolPagesTest, TheSheetShowsTheSixPagesAfterTheFinancialOnes) {
   for (int k = 0; k < sheet.pages()->count(); ++k) captions << sheet.pages()->tabText(k);
   EXPECT_EQ(captions, (QStringList{"Financial 1...", "Financial 2...", "Statistical ...", "Unit Conversions...",
                                    "Geometric ...", "Mathematical ...", "Currency...", "Time..."}));
+}
+
+// A screen reader names every control of the sheet's eight pages.
+TEST_F(ToolPagesTest, EveryControlOfTheSheetHasAName) {
+  settings::StateBlock block{};
+  financial::CalculatorSession session(block);
+  financial::CCalculatorFunctionSheet sheet(session, prompts,
+                                            [&](QTabWidget* pages) { addToolPages(pages, session, host, prompts); });
+  EXPECT_EQ(test_support::unnamedControls(&sheet).join(", ").toStdString(), "");
+}
+
+// Every dialog the sheet's tool buttons open names its controls.
+TEST_F(ToolPagesTest, EveryToolDialogNamesItsControls) {
+  CTemperatureDialog temperature(prompts);
+  EXPECT_EQ(test_support::unnamedControls(&temperature).join(", ").toStdString(), "");
+  CWindChillDialog weather(prompts);
+  EXPECT_EQ(test_support::unnamedControls(&weather).join(", ").toStdString(), "");
+  CShapesDialog shapes(prompts);
+  EXPECT_EQ(test_support::unnamedControls(&shapes).join(", ").toStdString(), "");
+  CUnitConversionDialog length(*zentivo::tools::findUnitTable("length"), prompts);
+  EXPECT_EQ(test_support::unnamedControls(&length).join(", ").toStdString(), "");
 }
 
 // Ctrl+J reopens the dialog used last, whatever its page: after the chi-squared
