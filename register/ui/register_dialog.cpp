@@ -1,5 +1,6 @@
 #include "register/ui/register_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -158,6 +159,7 @@ void CRegisterDlg::pressAction(const PadAction& action) {
   flashButton(action);
   // The reason shown belongs to the key before; this one gets its own if it is refused.
   status_->clear();
+  status_->setAccessibleName(QStringLiteral("Status"));
   if (const auto* key = std::get_if<RegisterKey>(&action)) {
     engine_.press(*key);
     return;
@@ -268,7 +270,13 @@ void CRegisterDlg::errorSignal() {
   sound_->play();
 }
 
-void CRegisterDlg::showRefusalReason(std::string_view reason) { status_->setText(fromView(reason)); }
+void CRegisterDlg::showRefusalReason(std::string_view reason) {
+  status_->setText(fromView(reason));
+  // A screen reader reads the reason as the status's name and hears it as an alert.
+  status_->setAccessibleName(status_->text().isEmpty() ? QStringLiteral("Status") : status_->text());
+  QAccessibleEvent alert(status_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
 
 void CRegisterDlg::setShowShortcutsAtStart(bool show) {
   if (show == showShortcuts_) return;

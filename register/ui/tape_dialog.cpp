@@ -33,6 +33,7 @@ CTapeDlg::CTapeDlg(QWidget* keyPad)
   time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   tape_->setObjectName(QStringLiteral("tapeField"));
+  tape_->setAccessibleName(QStringLiteral("Receipt tape"));
   tape_->setReadOnly(true);
   tape_->setAcceptRichText(false);
   tape_->setLineWrapMode(QTextEdit::NoWrap);
