@@ -37,12 +37,14 @@ inline bool isPartOfAnotherControl(const QWidget* widget, const QWidget* root) {
 }
 
 // "objectName (class)" of each control without a name, in creation order.
+// Controls hidden on purpose (not merely in a window not shown yet) are left out.
 inline QStringList unnamedControls(QWidget* root) {
   QStringList unnamed;
   QList<QWidget*> widgets{root};
   widgets += root->findChildren<QWidget*>();
   for (QWidget* widget : widgets) {
     if (!isControl(widget) || isPartOfAnotherControl(widget, root)) continue;
+    if (widget->isHidden() && widget != root) continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     if (accessible != nullptr && !accessible->text(QAccessible::Name).trimmed().isEmpty()) continue;
     unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));

@@ -13,6 +13,10 @@ void CCalculatorWindow::buildFormulaPanel() {
   tape_->addFormulaPanel(formulaPanel_);
   scientific_->setFormulaPanel(*formulaPanel_);
   connect(formulaPanel_, &CFormulaPanel::shownChanged, tape_, &CTapeWindow::showFormulaPanel);
+  // The panel closed: the keys go back to the keypad.
+  connect(formulaPanel_, &CFormulaPanel::shownChanged, this, [this](bool shown) {
+    if (!shown) setTapeFocus(false);
+  });
   connect(formulaPanel_, &CFormulaPanel::runRequested, this, &CCalculatorWindow::runFormula);
 }
 

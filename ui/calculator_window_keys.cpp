@@ -109,6 +109,11 @@ bool CCalculatorWindow::runWindowKey(const QString& operation) {
 bool CCalculatorWindow::handleKeyStroke(const KeyStroke& stroke) {
   if (modalOpen()) return false;
   if (const auto used = formulaPanelKey(stroke)) return *used;
+  // Escape on the tape gives the keys back to the keypad.
+  if (tapeFocus_ && stroke.key == Qt::Key_Escape && (stroke.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (!stroke.release) setTapeFocus(false);
+    return true;
+  }
   // While the tape has the keyboard, typing goes into it; only the Ctrl shortcuts act.
   if (tapeFocus_ && !isWindowShortcut(stroke) && stroke.key != Qt::Key_Print) return false;
   const KeyAction action =

@@ -80,6 +80,7 @@ CCalculatorDialog::CCalculatorDialog(calculators::CalculatorDescription calculat
   if (showsScheduleInside(calculator_)) {
     scheduleList_ = new QListWidget(this);
     scheduleList_->setObjectName(QStringLiteral("schedule-list"));
+    scheduleList_->setAccessibleName(QStringLiteral("Schedule"));
     scheduleList_->setFont(fixedPitchFont());
     // The schedules' widest lines run to about 124 characters; on a narrow
     // screen the list scrolls sideways instead.
@@ -125,7 +126,9 @@ void CCalculatorDialog::buildInputs(QFormLayout* form, const FieldGroupFactory& 
       dateEdit->setCalendarPopup(true);
       editor = dateEdit;
     } else if (field.kind == calculators::FieldKind::List) {
-      editor = new CListFieldEditor(this);
+      auto* list = new CListFieldEditor(this);
+      list->setFieldName(QString::fromStdString(calculators::oneLineLabel(field.label)));
+      editor = list;
     } else if (field.kind == calculators::FieldKind::Flag) {
       editor = new QCheckBox(QString::fromStdString(field.label), this);
     } else {

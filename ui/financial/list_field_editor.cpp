@@ -64,6 +64,11 @@ bool CListFieldEditor::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void CListFieldEditor::setFieldName(const QString& label) {
+  rows_->setAccessibleName(label);
+  entry_->setAccessibleName(QStringLiteral("New value for %1").arg(label));
+}
+
 std::string CListFieldEditor::text() const {
   QStringList values;
   for (int row = 0; row < rows_->count(); ++row) values << rows_->item(row)->text().trimmed();

@@ -16,6 +16,9 @@ class CListFieldEditor : public QWidget {
  public:
   explicit CListFieldEditor(QWidget* parent = nullptr);
 
+  // The field's label, from which the list and the entry box take their names.
+  void setFieldName(const QString& label);
+
   std::string text() const;
   void setText(const std::string& text);
 

@@ -21,6 +21,7 @@ CScheduleDialog::CScheduleDialog(const calculators::CalculatorDescription& calcu
   auto* layout = new QVBoxLayout(this);
   auto* list = new QListWidget(this);
   list->setObjectName(QStringLiteral("schedule-list"));
+  list->setAccessibleName(QStringLiteral("Schedule"));
   list->setFont(fixedPitchFont());
   int widest = 0;
   for (const auto& line : record.calculation.scheduleLines) {

@@ -20,6 +20,8 @@ using scientific::FormulaPanelState;
 SkinButton* panelButton(const char* resource, const char* label, QWidget* parent) {
   auto* button = new SkinButton(QString::fromLatin1(resource), QString::fromLatin1(label), KeyStyle::Panel, parent);
   button->setFixedSize(58, 24);
+  // Unlike the keypad's keys, the panel's buttons are reached by Tab and pressed by Space.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 

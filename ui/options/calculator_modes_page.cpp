@@ -87,8 +87,10 @@ CCalculatorvsAddingMachinePP::CCalculatorvsAddingMachinePP(const CalculatorOptio
   cashRegister->setMinimumHeight(2 * caption->fontMetrics().lineSpacing() + 12);
   layout->addWidget(cashRegister);
 
-  layout->addWidget(new QLabel(QStringLiteral("Select Canon USB keyboard Input:"), this));
+  auto* keypadLabel = new QLabel(QStringLiteral("Select Canon USB keyboard Input:"), this);
+  layout->addWidget(keypadLabel);
   keypadModel_ = new QComboBox(this);
+  keypadLabel->setBuddy(keypadModel_);
   keypadModel_->setObjectName(QStringLiteral("keypadModel"));
   for (const char* model : kKeypadModels) keypadModel_->addItem(QString::fromUtf8(model));
   layout->addWidget(keypadModel_);

@@ -30,6 +30,7 @@ CTaxInfoPP::CTaxInfoPP(std::filesystem::path settingsFile, QWidget* parent)
     : QWidget(parent), settingsFile_(std::move(settingsFile)), list_(new QTreeWidget(this)) {
   setObjectName(QStringLiteral("CTaxInfoPP"));
   list_->setObjectName(QStringLiteral("taxList"));
+  list_->setAccessibleName(QStringLiteral("Tax rates"));
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   QStringList titles;

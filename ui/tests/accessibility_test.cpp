@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialog>
 #include <QTest>
 
@@ -113,6 +114,26 @@ TEST_F(AccessibilityTest, EveryControlOfTheWindowAndTapeHasAName) {
   EXPECT_EQ(test_support::unnamedControls(window.tapeWindow()).join(", ").toStdString(), "");
 }
 
+// The options sheet names its controls; the keyboard list reads as its label, not its value.
+TEST_F(AccessibilityTest, OptionsSheetNamesItsControls) {
+  QString unnamed = QStringLiteral("not opened");
+  QString keypadList;
+  testing::whenModalOpens([&](QWidget* sheet) {
+    unnamed = test_support::unnamedControls(sheet).join(QStringLiteral(", "));
+    for (auto* box : sheet->findChildren<QComboBox*>()) {
+      if (box->itemText(0) != QLatin1String("None")) continue;
+      // A combo box reads as its value; its label comes through the "labelled by" relation.
+      for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label)) {
+        keypadList = label->text(QAccessible::Name);
+      }
+    }
+    static_cast<QDialog*>(sheet)->reject();
+  });
+  window.openOptions();
+  EXPECT_EQ(unnamed.toStdString(), "");
+  EXPECT_EQ(keypadList.toStdString(), "Select Canon USB keyboard Input:");
+}
+
 // On a fresh start Ctrl+J opens the sheet of calculators (it used to do nothing).
 TEST_F(AccessibilityTest, CtrlJOpensTheCalculatorSheetOnAFreshStart) {
   QString opened;
@@ -133,6 +154,27 @@ TEST_F(AccessibilityTest, KeyboardOpensTheScientificKeypadAndTheFormulas) {
   testing::sendKey(&window, Qt::Key_L, Qt::ControlModifier);
   ASSERT_NE(window.formulaPanel(), nullptr);
   EXPECT_FALSE(window.formulaPanel()->isHidden());
+}
+
+// After Ctrl+T gave the keys to the tape, Escape gives them back: typed digits reach
+// the display again (they used to be lost until Ctrl+T).
+TEST_F(AccessibilityTest, EscapeOnTheTapeGivesTheKeysBackToTheKeypad) {
+  testing::sendKey(&window, Qt::Key_T, Qt::ControlModifier);
+  QWidget* tape = window.tapeWindow()->tapeField();
+  testing::sendKey(tape, Qt::Key_Escape);
+  testing::sendKey(&window, Qt::Key_7);
+  EXPECT_TRUE(window.display()->text().startsWith(QStringLiteral("7"))) << window.display()->text().toStdString();
+}
+
+// Every button of the formula panel is reached by Tab.
+TEST_F(AccessibilityTest, FormulaPanelButtonsTakeTheFocus) {
+  window.pressKey(QStringLiteral("Scientific"));
+  window.pressKey(QStringLiteral("FORMULA"));
+  const auto buttons = window.formulaPanel()->findChildren<SkinButton*>();
+  ASSERT_FALSE(buttons.isEmpty());
+  for (SkinButton* button : buttons) {
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/calculator_catalogue.h"
+#include "testing/unnamed_controls.h"
 #include "tools/tool_calculators.h"
 #include "ui/financial/calculator_dialog.h"
 #include "ui/financial/list_field_editor.h"
@@ -104,6 +105,15 @@ TEST_F(DialogKeyboardTest, NoReadOnlyFieldIsInTheTabChain) {
       if (!edit->isReadOnly()) continue;
       EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << calculator.id << ": " << edit->objectName().toStdString();
     }
+  }
+}
+
+// Every calculator's dialog gives each control a name a screen reader reads.
+TEST_F(DialogKeyboardTest, EveryCalculatorDialogNamesItsControls) {
+  for (const auto& calculator : catalogue::allCalculators()) {
+    calculators::ResultHistory own;
+    CCalculatorDialog dialog(calculator, own, prompts);
+    EXPECT_EQ(test_support::unnamedControls(&dialog).join(", ").toStdString(), "") << calculator.id;
   }
 }
 

@@ -9,7 +9,6 @@
 
 #include "catalogue/calculator_catalogue.h"
 
-#include "catalogue/calculator_catalogue.h"
 #include "calculators/messages.h"
 #include "ui/financial/calculator_function_sheet.h"
 #include "ui/financial/calculator_launch.h"
@@ -75,6 +74,30 @@ TEST_F(FinancialPagesTest, OtherCalculatorsEntryOpensItsDialogWithoutAMessage) {
   page.openEntry(0);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_FALSE(title.empty());
+}
+
+// Enter and Space on an entry open its calculator and leave the sheet open (Enter
+// used to close the whole sheet).
+TEST_F(FinancialPagesTest, EnterAndSpaceOnAnEntryOpenItsCalculator) {
+  CCalculatorFunctionSheet sheet(session, prompts);
+  auto* page = sheet.findChild<CFinancialPP2*>();
+  ASSERT_NE(page, nullptr);
+  page->selectCategory(0);
+  auto* entries = sheet.findChild<QListWidget*>(QStringLiteral("entry-list"));
+  ASSERT_NE(entries, nullptr);
+  for (const int key : {Qt::Key_Return, Qt::Key_Space}) {
+    entries->setCurrentRow(1);
+    std::string title;
+    testing::whenModalOpens([&title](QWidget* modal) {
+      title = modal->windowTitle().toStdString();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(entries, &press);
+    EXPECT_EQ(title, catalogue::findCalculator("bond-value")->caption) << key;
+    EXPECT_EQ(sheet.result(), 0) << key;
+    EXPECT_TRUE(prompts.messages.empty());
+  }
 }
 
 // Fills the effective-rate dialog when it opens and ends it with the given button.
