@@ -71,6 +71,7 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
   setWindowTitle(QString::fromLatin1(kKeyPadTitle));
 
   subtotal_->setObjectName(QStringLiteral("subtotalField"));
+  subtotal_->setAccessibleDescription(QStringLiteral("Subtotal"));
   subtotal_->setFont(registerFont(24, 600));
   subtotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   subtotal_->setStyleSheet(fieldStyle(kDisplayBackground));

@@ -21,6 +21,7 @@ CTapeDlg::CTapeDlg(QWidget* keyPad)
   setWindowTitle(QString::fromLatin1(kTapeTitle));
 
   display_->setObjectName(QStringLiteral("displayField"));
+  display_->setAccessibleDescription(QStringLiteral("Display"));
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFont(registerFont(45, 600));
   display_->setStyleSheet(fieldStyle(kDisplayBackground));

@@ -44,6 +44,11 @@ CFinancialPP2::CFinancialPP2(CalculatorSession& session, UserPrompts& prompts, Q
   layout->addWidget(categories_, 2);
   layout->addWidget(entries_, 3);
   connect(categories_, &QListWidget::currentRowChanged, this, &CFinancialPP2::selectCategory);
+  // Assistive tools select an item without making it current.
+  connect(categories_, &QListWidget::itemSelectionChanged, this, [this] {
+    const auto selected = categories_->selectedItems();
+    if (!selected.isEmpty()) selectCategory(categories_->row(selected.front()));
+  });
   connect(entries_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { openEntry(entries_->row(item)); });
   // Enter and Space open the entry too, rather than closing the sheet.
@@ -55,7 +60,9 @@ bool CFinancialPP2::eventFilter(QObject* watched, QEvent* event) {
   if (watched == entries_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-      if (entries_->currentRow() >= 0) openEntry(entries_->currentRow());
+      const auto selected = entries_->selectedItems();
+      const int row = selected.isEmpty() ? entries_->currentRow() : entries_->row(selected.front());
+      if (row >= 0) openEntry(row);
       return true;
     }
   }
