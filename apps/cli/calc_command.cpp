@@ -289,6 +289,14 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
   return runCalculation(*calculator, std::get<Request>(request), in, out, err, pdfWriter);
 }
 
+bool savesAsPdf(const Arguments& args) {
+  if (asksForHelp(args) || args.empty() || args[0].rfind("--", 0) == 0) return false;
+  const auto request = parseRequest(args);
+  const auto* parsed = std::get_if<Request>(&request);
+  return parsed != nullptr && parsed->savePath &&
+         calculators::formatForPath(*parsed->savePath) == calculators::ReportFormat::Pdf;
+}
+
 int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const calculators::PdfWriter& pdfWriter) {
   return runCalcCommand(args, std::cin, out, err, pdfWriter);
 }

@@ -186,6 +186,25 @@ TEST(CalcCommandTest, SaveWritesTheFileAsTheDialogDoes) {
   EXPECT_NE(readBytes(html).find("<pre>Calculate Effective Interest Rate\n"), std::string::npos);
 }
 
+// Only a PDF save needs the window's libraries; help, usage errors and other files do not.
+TEST(CalcCommandTest, SavesAsPdfOnlyForAValidRequestOfAPdfFile) {
+  const struct {
+    Arguments args;
+    bool pdf;
+  } cases[] = {
+      {{"effective-rate", "--save", "r.pdf"}, true},
+      {{"effective-rate", "rate=5", "--save=R.PDF"}, true},
+      {{"effective-rate", "--save", "r.xls"}, false},
+      {{"effective-rate", "--save", "r.pdf.txt"}, false},
+      {{"effective-rate"}, false},
+      {{"effective-rate", "--save", "r.pdf", "--help"}, false},
+      {{"effective-rate", "--save"}, false},
+      {{"--list", "--save", "r.pdf"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(savesAsPdf(c.args), c.pdf) << joinedWords(c.args);
+}
+
 TEST(CalcCommandTest, PdfSaveUsesTheGivenWriter) {
   std::string written;
   const auto path = testHome() / "cli-report.pdf";
