@@ -244,7 +244,9 @@ int runCalculation(const calculators::CalculatorDescription& calculator, Request
   const auto results = calculators::resultLines(calculator, calculated.record.calculation);
   for (const auto& line : results) out << line << '\n';
   if (!results.empty()) out << '\n';
-  out << calculators::saveReportText(calculator, source, calculators::kPrintLineEnd);
+  calculators::writeSaveReportText(calculator, source, calculators::kPrintLineEnd, [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
 
   if (!request.savePath) return 0;
   const calculators::SaveResult saved = calculators::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
