@@ -1,88 +1,54 @@
 #!/usr/bin/env bash
-# Start-up time (process start to its window being mapped) and idle resident memory of
-# zentivo, side by side with galculator and speedcrunch, on a private Xvfb display.
-# The two other calculators are installed from Debian for the comparison only.
-# Usage: window_startup.sh [path/to/zentivo] [runs]
+# Start-up of the two windows beside the floor program (a Qt 6 window with a line edit and
+# 30 buttons, bench/window_floor.cpp): time from exec to the X server's MapNotify of the
+# program's window (bench/map_wait.cpp waits for the event, no polling), idle resident
+# memory, and the time to end after SIGTERM. The programs start in turn (interleaved) on
+# a private Xvfb display without a window manager; medians and ratios to the floor.
+# Needs the benchmark build: cmake -B build -DZENTIVO_BUILD_BENCH=ON && cmake --build build
+# Usage: window_startup.sh [BUILD_DIR] [runs]
 set -euo pipefail
-
 root=$(cd "$(dirname "$0")/.." && pwd)
-zentivo=${1:-$root/build/bin/zentivo}
-runs=${2:-5}
-display_number=97
+build=${1:-$root/build}
+runs=${2:-9}
+display_number=${WINDOW_STARTUP_DISPLAY:-97}
 idle_seconds=2
-
-need=(xvfb x11-utils galculator speedcrunch)
-missing=()
-for p in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for program in bin/map_wait bin/window_floor bin/zentivo bin/tolvarin; do
+  [ -x "$build/$program" ] || { echo "$build/$program not found: build with -DZENTIVO_BUILD_BENCH=ON" >&2; exit 1; }
 done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-[ -x "$zentivo" ] || { echo "zentivo not found at $zentivo (build it first)" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 1; }
 
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
-home=$(mktemp -d)
-cleanup() { kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$home"; }
+work=$(mktemp -d)
+cleanup() { kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=":$display_number" ZENTIVO_HOME="$home/zentivo" HOME="$home" XDG_CONFIG_HOME="$home/config"
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=":$display_number" HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$work/run" && chmod 700 "$work/run"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.1; done
 
-now_ms() { date +%s%3N; }
+names=(floor zentivo tolvarin)
+declare -A commands=([floor]="$build/bin/window_floor" [zentivo]="$build/bin/zentivo" [tolvarin]="$build/bin/tolvarin")
 
-# True when a window with exactly this title is mapped (a program may own several).
-is_mapped() {
-  local id
-  for id in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && return 0
-  done
-  return 1
-}
-
-# Prints "<milliseconds to mapped window> <idle RSS in KiB>" for one start of the command;
-# the window is found by its exact title.
+# One start of a program with its own settings folder: "map_ms rss_kib quit_ms".
 measure() {
-  local title=$1
-  shift
-  local start pid mapped rss
-  start=$(now_ms)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  mapped=""
-  for _ in $(seq 2000); do
-    if is_mapped "$title"; then
-      mapped=$(now_ms)
-      break
-    fi
-    sleep 0.005
-  done
-  sleep "$idle_seconds"
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  if [ -z "$mapped" ]; then echo "timeout $rss"; else echo "$((mapped - start)) $rss"; fi
+  ZENTIVO_HOME="$work/home-$1" "$build/bin/map_wait" --idle "$idle_seconds" --term -- ${commands[$1]} |
+    sed -E 's/map_ms=([^ ]+) rss_kib=([^ ]+) cpu_ms=[^ ]+ quit_ms=([^ ]+)/\1 \2 \3/'
 }
+# A first start builds font caches in the fresh home: not counted.
+for name in "${names[@]}"; do measure "$name" >/dev/null; done
+for _ in $(seq "$runs"); do
+  for name in "${names[@]}"; do measure "$name" >>"$work/$name"; done
+done
 
-report() {
-  local name=$1 title=$2
-  shift 2
-  local times=() rss_values=() result
-  # A first start builds font and icon caches in the fresh home: not counted.
-  measure "$title" "$@" >/dev/null
-  for _ in $(seq "$runs"); do
-    result=$(measure "$title" "$@")
-    times+=("${result% *}")
-    rss_values+=("${result#* }")
-  done
-  printf '%-12s start ms: %-28s median %-6s  idle RSS KiB: %-8s\n' "$name" "${times[*]}" \
-    "$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')" \
-    "$(printf '%s\n' "${rss_values[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')"
-}
-
-echo "runs: $runs, idle wait: ${idle_seconds}s, display :$display_number (no window manager)"
-report zentivo "Zentivo - Ostrel Co." "$zentivo"
-report galculator "galculator" galculator
-report speedcrunch "SpeedCrunch" speedcrunch
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+floor_ms=$(cut -d' ' -f1 "$work/floor" | median)
+floor_kib=$(cut -d' ' -f2 "$work/floor" | median)
+echo "runs: $runs interleaved, idle ${idle_seconds} s, display :$display_number (no window manager); medians"
+printf '%-9s %10s %8s %12s %8s %9s\n' program "mapped ms" ratio "idle RSS KiB" ratio "quit ms"
+for name in "${names[@]}"; do
+  ms=$(cut -d' ' -f1 "$work/$name" | median)
+  kib=$(cut -d' ' -f2 "$work/$name" | median)
+  quit=$(cut -d' ' -f3 "$work/$name" | median)
+  awk -v n="$name" -v ms="$ms" -v kib="$kib" -v quit="$quit" -v fms="$floor_ms" -v fkib="$floor_kib" \
+    'BEGIN {printf "%-9s %10.1f %7.2fx %12d %7.2fx %9.1f\n", n, ms, ms / fms, kib, kib / fkib, quit}'
+done

@@ -126,11 +126,32 @@ std::string printReportText(const CalculatorDescription& calculator, const Repor
   return builder(calculator, source, kPrintLineEnd);
 }
 
+namespace {
+
+ReportBuilder saveBuilder(const CalculatorDescription& calculator) {
+  if (calculator.saveText != nullptr) return calculator.saveText;
+  return calculator.printText != nullptr ? calculator.printText : defaultReportText;
+}
+
+}  // namespace
+
 std::string saveReportText(const CalculatorDescription& calculator, const ReportSource& source,
                            std::string_view lineEnd) {
-  ReportBuilder builder = calculator.saveText;
-  if (builder == nullptr) builder = calculator.printText != nullptr ? calculator.printText : defaultReportText;
-  return builder(calculator, source, lineEnd);
+  return saveBuilder(calculator)(calculator, source, lineEnd);
+}
+
+void writeSaveReportText(const CalculatorDescription& calculator, const ReportSource& source, std::string_view lineEnd,
+                         const std::function<void(std::string_view)>& write) {
+  const ReportBuilder builder = saveBuilder(calculator);
+  const auto* function = builder.target<decltype(&scheduleReportText)>();
+  if (function == nullptr || *function != &scheduleReportText) {
+    write(builder(calculator, source, lineEnd));
+    return;
+  }
+  for (const auto& line : source.record.calculation.scheduleLines) {
+    write(line);
+    write(lineEnd);
+  }
 }
 
 }  // namespace zentivo::calculators

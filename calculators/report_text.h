@@ -1,5 +1,6 @@
 #pragma once
 // Report texts of the calculators, as printed ("\n") or saved ("\r\n").
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,8 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view li
 std::string printReportText(const CalculatorDescription& calculator, const ReportSource& source);
 std::string saveReportText(const CalculatorDescription& calculator, const ReportSource& source,
                            std::string_view lineEnd = kSaveLineEnd);
+// The same text written piece by piece: a schedule goes out line by line, never joined.
+void writeSaveReportText(const CalculatorDescription& calculator, const ReportSource& source, std::string_view lineEnd,
+                         const std::function<void(std::string_view)>& write);
 
 }  // namespace zentivo::calculators

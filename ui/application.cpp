@@ -10,11 +10,16 @@
 #include "ui/system_tray.h"
 #include "window_kit/termination_signals.h"
 #include "ui/calculator_window.h"
-#include "ui/voice/voice.h"
+#include "ui/voice/on_demand_voice.h"
 
 namespace zentivo::ui {
 
-int runApplication(int argc, char** argv, const std::function<Voice*(int languageId)>& makeVoice) {
+void giveWindowItsVoice(CCalculatorWindow& window, const MakeVoice& makeVoice) {
+  if (!makeVoice) return;
+  window.setVoice(new OnDemandVoice(window.currentOptions().speechLanguage, makeVoice));
+}
+
+int runApplication(int argc, char** argv, const MakeVoice& makeVoice) {
   if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
     // Qt would abort with a long explanation; one line says what to do.
     std::cerr << "zentivo: no display: set DISPLAY, or use a command such as zentivo eval\n";
@@ -37,11 +42,7 @@ int runApplication(int argc, char** argv, const std::function<Voice*(int languag
   listener.listen(socketName);
 
   CCalculatorWindow window(switches);
-  if (makeVoice) {
-    window.setVoice(makeVoice(window.currentOptions().speechLanguage));
-    // With readback on the first number should not wait for the engine to start.
-    if (window.currentOptions().voiceReadback) window.voice()->prepare();
-  }
+  giveWindowItsVoice(window, makeVoice);
   QObject::connect(&listener, &InstanceListener::openRequested, &window, &CCalculatorWindow::bringForward);
   // A start during the way out must open its own window, not hand over to this one.
   QObject::connect(&window, &CCalculatorWindow::exitBegun, &listener, &InstanceListener::close);

@@ -6,10 +6,16 @@
 
 namespace zentivo::ui {
 
+class CCalculatorWindow;
 class Voice;
 
-// `makeVoice` gives the speech engine for the language identifier (nothing when the
-// program was built without one).
-int runApplication(int argc, char** argv, const std::function<Voice*(int languageId)>& makeVoice = {});
+// Gives the speech engine for a language identifier (nothing when the program was built
+// without one).
+using MakeVoice = std::function<Voice*(int languageId)>;
+
+// The window's voice: the engine is made at the first thing to speak, never at start.
+void giveWindowItsVoice(CCalculatorWindow& window, const MakeVoice& makeVoice);
+
+int runApplication(int argc, char** argv, const MakeVoice& makeVoice = {});
 
 }  // namespace zentivo::ui

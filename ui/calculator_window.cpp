@@ -20,6 +20,7 @@
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
 #include "ui/app/about_box.h"
+#include "ui/app/companions.h"
 #include "ui/app/message_box.h"
 #include "ui/keypad/key_names.h"
 #include "ui/app/program_icon.h"
@@ -385,7 +386,7 @@ void CCalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
 namespace zentivo::ui {
 
 bool CCalculatorWindow::setStartWithSystem(bool on) {
-  const auto error = settings::setAutostart(on, QCoreApplication::applicationFilePath().toStdString());
+  const auto error = settings::setAutostart(on, zentivoCommandPath().toStdString());
   if (!error) return true;
   ui::showMessage(this, QString::fromStdString(*error));
   return false;

@@ -1,6 +1,7 @@
 // The options sheet from the calculator window: filling the copy, taking it back on
 // "OK", and the tape window sizes it asks for.
 #include <QScreen>
+#include <QTabWidget>
 
 #include "settings/calculator_settings.h"
 #include "settings/settings_files.h"
@@ -41,6 +42,12 @@ CalculatorOptions CCalculatorWindow::currentOptions() const {
 
 void CCalculatorWindow::openOptions() {
   COptionPropertySheet sheet(currentOptions(), settings::calculatorSettingPath(), this);
+  // The voice page is where speech is set up: the engine starts while the user looks at it.
+  const auto prepareVoiceOnItsPage = [this, &sheet] {
+    if (sheet.showsVoicePage() && voice() != nullptr) voice()->prepare();
+  };
+  prepareVoiceOnItsPage();
+  connect(sheet.tabs(), &QTabWidget::currentChanged, &sheet, prepareVoiceOnItsPage);
   const bool accepted = runModal(sheet) == QDialog::Accepted;
   profile_.optionsPageIndex = sheet.activePage();
   if (accepted) applyOptions(sheet.options());

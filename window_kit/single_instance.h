@@ -2,11 +2,11 @@
 // One zentivo per user: the first start listens on a local socket named after the
 // user's suite folder; a later start connects, asks it to come forward, and ends once
 // the first has answered.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace zentivo::ui {
 
@@ -26,6 +26,9 @@ class InstanceListener : public QObject {
   Q_OBJECT
  public:
   explicit InstanceListener(QObject* parent = nullptr);
+  ~InstanceListener() override;
+  InstanceListener(const InstanceListener&) = delete;
+  InstanceListener& operator=(const InstanceListener&) = delete;
   // Starts listening; a stale socket left by a crashed run is removed first.
   bool listen(const QString& socketName);
   // Stops taking hand-overs (the program is ending): later starts open their own window.
@@ -36,8 +39,11 @@ class InstanceListener : public QObject {
 
  private:
   void acceptConnection();
-  void readRequests(QLocalSocket* socket);
-  QLocalServer* server_;
+  // Answers each whole request line read from a hand-over; false once it closed.
+  bool readRequests(int fd, QByteArray& pending);
+  int serverFd_ = -1;
+  QByteArray path_;  // the socket file, removed when listening stops
+  QSocketNotifier* server_ = nullptr;
 };
 
 }  // namespace zentivo::ui

@@ -244,7 +244,9 @@ int runCalculation(const calculators::CalculatorDescription& calculator, Request
   const auto results = calculators::resultLines(calculator, calculated.record.calculation);
   for (const auto& line : results) out << line << '\n';
   if (!results.empty()) out << '\n';
-  out << calculators::saveReportText(calculator, source, calculators::kPrintLineEnd);
+  calculators::writeSaveReportText(calculator, source, calculators::kPrintLineEnd, [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
 
   if (!request.savePath) return 0;
   const calculators::SaveResult saved = calculators::saveCalculatorReport(calculator, source, *request.savePath, pdfWriter);
@@ -287,6 +289,14 @@ int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, s
   auto request = parseRequest(args);
   if (const auto* error = std::get_if<std::string>(&request)) return usageError(err, *error);
   return runCalculation(*calculator, std::get<Request>(request), in, out, err, pdfWriter);
+}
+
+bool savesAsPdf(const Arguments& args) {
+  if (asksForHelp(args) || args.empty() || args[0].rfind("--", 0) == 0) return false;
+  const auto request = parseRequest(args);
+  const auto* parsed = std::get_if<Request>(&request);
+  return parsed != nullptr && parsed->savePath &&
+         calculators::formatForPath(*parsed->savePath) == calculators::ReportFormat::Pdf;
 }
 
 int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err, const calculators::PdfWriter& pdfWriter) {

@@ -15,4 +15,8 @@ int runCalcCommand(const Arguments& args, std::ostream& out, std::ostream& err,
 int runCalcCommand(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err,
                    const calculators::PdfWriter& pdfWriter);
 
+// True when the arguments ask for a report saved as PDF, which only the window's
+// libraries can write; the usage errors and the help are not.
+bool savesAsPdf(const Arguments& args);
+
 }  // namespace zentivo::cli

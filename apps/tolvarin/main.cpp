@@ -1,13 +1,12 @@
-// tolvarin: the cash register window, or a headless command when the first argument names one.
+// tolvarin: the headless commands, run here on the register code alone; the window is
+// handed over to the window program, which alone loads Qt.
 #include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string_view>
 
+#include "apps/front/window_program.h"
 #include "register/cli/commands.h"
-#ifdef TOLVARIN_HAS_WINDOW
-#include "register/ui/register_application.h"
-#endif
 
 namespace {
 
@@ -51,10 +50,10 @@ int main(int argc, char** argv) {
     std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings\n";
     return tolvarin::cli::kUsageError;
   }
-#ifdef TOLVARIN_HAS_WINDOW
-  return tolvarin::ui::runRegisterApplication(argc, argv);
-#else
+  if (const auto problem = zentivo::front::execWindowProgram("tolvarin-window", argv)) {
+    std::cerr << "tolvarin: cannot start the window: " << *problem << '\n';
+    return 1;
+  }
   std::cerr << "tolvarin: built without the register window; use tolvarin keys|settings\n";
   return 1;
-#endif
 }

@@ -1,70 +1,41 @@
-// zentivo: the calculator window, or a headless command when the first argument names one.
-#include "apps/cli/commands.h"
-
+// zentivo: the headless commands, run here on the calculator code alone; the window, speech
+// and PDF files are handed over to the window program, which alone loads Qt.
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "apps/cli/program_options.h"
-
-#ifdef ZENTIVO_HAS_WINDOW
 #include "apps/cli/calc_command.h"
+#include "apps/cli/commands.h"
+#include "apps/cli/program_options.h"
 #include "apps/cli/speak_command.h"
-#include "ui/application.h"
-#include "ui/financial/report_printing.h"
-#endif
-#ifdef ZENTIVO_HAS_VOICE
-#include <QCoreApplication>
-#include <QEventLoop>
-
-#include "ui/voice/speech_voice.h"
-#endif
+#include "apps/front/window_program.h"
 
 namespace {
 
-// The window and the speech command end here, with everything saved and Qt's application
-// gone; a speech engine may still be starting on its own thread (listing voices takes
-// seconds). Static destructors would unload its libraries under it, so the process ends
-// at once instead of waiting for it.
-[[noreturn]] void endQtProgram(int status) {
-  // Only our own streams: the speech library's socket stream may be locked by its thread.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(status);
-}
+constexpr const char* kWindowProgram = "zentivo-window";
 
-int runCalc(const zentivo::cli::Arguments& args) {
-#ifdef ZENTIVO_HAS_WINDOW
-  // The window build can also write a report's printed pages as a PDF file.
-  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr, zentivo::ui::financial::reportPdfBytes);
-#else
+int runCalc(const zentivo::cli::Arguments& args, char** argv) {
+  if (zentivo::cli::savesAsPdf(args)) {
+    // Before anything is read from standard input: the window program reads it again.
+    if (const auto problem = zentivo::front::execWindowProgram(kWindowProgram, argv)) {
+      std::cerr << "zentivo calc: cannot start the window program for PDF: " << *problem << '\n';
+      return 1;
+    }
+  }
+  // Without the window program a PDF save is refused as the build without a window does.
   return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
-#endif
 }
 
-int runSpeak(const zentivo::cli::Arguments& args) {
-#ifdef ZENTIVO_HAS_VOICE
-  // Speaks through the window's engine and waits for the end of the speech.
-  const zentivo::cli::Speaker speaker = [](const std::string& text, int languageId) -> std::optional<std::string> {
-    static int argc = 1;
-    static char name[] = "zentivo";
-    static char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    zentivo::ui::CSpeechVoice voice(languageId);
-    QEventLoop loop;
-    QObject::connect(&voice, &zentivo::ui::Voice::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&voice, &zentivo::ui::Voice::cannotSpeak, &loop, &QEventLoop::quit);
-    voice.say(QString::fromStdString(text));
-    loop.exec();
-    if (!voice.unavailableReason().isEmpty()) return voice.unavailableReason().toStdString();
-    return std::nullopt;
+int runSpeak(const zentivo::cli::Arguments& args, char** argv) {
+  // The text is checked and prepared here; only speaking it needs the window's speech engine.
+  const zentivo::cli::Speaker speaker = [argv](const std::string&, int) -> std::optional<std::string> {
+    if (const auto problem = zentivo::front::execWindowProgram(kWindowProgram, argv))
+      return "cannot start the speech engine: " + *problem;
+    return "no speech engine in this build";
   };
   return zentivo::cli::runSpeakCommand(args, std::cout, std::cerr, speaker);
-#else
-  return zentivo::cli::runSpeakCommand(args, std::cout, std::cerr);
-#endif
 }
 
 }  // namespace
@@ -77,19 +48,16 @@ int main(int argc, char** argv) {
     const zentivo::cli::Arguments args(argv + 2, argv + argc);
     if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
-    if (command == "calc") return runCalc(args);
+    if (command == "calc") return runCalc(args, argv);
     if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
-    if (command == "speak") endQtProgram(runSpeak(args));
+    if (command == "speak") return runSpeak(args, argv);
     if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
       return *status;
   }
-#ifdef ZENTIVO_HAS_VOICE
-  endQtProgram(zentivo::ui::runApplication(
-      argc, argv, [](int languageId) { return new zentivo::ui::CSpeechVoice(languageId); }));
-#elif defined(ZENTIVO_HAS_WINDOW)
-  endQtProgram(zentivo::ui::runApplication(argc, argv));
-#else
+  if (const auto problem = zentivo::front::execWindowProgram(kWindowProgram, argv)) {
+    std::cerr << "zentivo: cannot start the window: " << *problem << '\n';
+    return 1;
+  }
   std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";
   return 1;
-#endif
 }

@@ -21,7 +21,7 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/zentivo usr/bin/tolvarin \
+for f in usr/bin/zentivo usr/bin/tolvarin usr/lib/zentivo/zentivo-window usr/lib/zentivo/tolvarin-window \
          usr/share/applications/com.ostrel.Zentivo.desktop usr/share/applications/com.ostrel.Tolvarin.desktop \
          usr/share/metainfo/com.ostrel.Zentivo.metainfo.xml usr/share/metainfo/com.ostrel.Tolvarin.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/com.ostrel.Zentivo.svg usr/share/icons/hicolor/48x48/apps/com.ostrel.Tolvarin.png \
@@ -48,4 +48,11 @@ sum=$("$root/usr/bin/zentivo" eval 1+1) || fail "zentivo eval failed"
 [ "$sum" = "2" ] || fail "zentivo eval 1+1 printed '$sum'"
 "$root/usr/bin/tolvarin" settings show >"$work/settings.txt" || fail "tolvarin settings show failed"
 grep -q '^operate_mode=' "$work/settings.txt" || fail "tolvarin settings show printed no settings"
+# The commands load no Qt library; each hands its window over to its window program.
+for program in zentivo tolvarin; do
+  if readelf -d "$root/usr/bin/$program" | grep -q 'NEEDED.*libQt6'; then fail "/usr/bin/$program links Qt"; fi
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" 2>&1 >/dev/null || true)
+  [ "$said" = "$program: no display: set DISPLAY, or use a command such as $program $([ $program = zentivo ] && echo eval || echo keys)" ] ||
+    fail "/usr/bin/$program without a display said: $said"
+done
 echo "package ok: $(basename "$deb")"

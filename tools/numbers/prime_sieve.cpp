@@ -23,10 +23,22 @@ constexpr std::array<std::uint32_t, 9> kWheel = {1, 7, 11, 13, 17, 19, 23, 29, 3
 constexpr std::uint64_t kBlockBytes = 32768;
 constexpr std::uint64_t kSegmentBytes = 8 * kBlockBytes;
 
-// The primes struck out by copying a repeating pattern instead of one by one.
-constexpr std::array<std::uint32_t, 4> kPatternPrimes = {7, 11, 13, 17};
-constexpr std::uint64_t kPatternBytes = 7 * 11 * 13 * 17;
+// The primes struck out by repeating patterns instead of one by one: the first pattern is
+// copied into a segment, the others laid over it. Each pattern repeats every product of
+// its primes bytes; all of them together take about 170 KB.
+struct PatternGroup {
+  std::array<std::uint32_t, 4> primes;  // 0 ends the group
+  std::uint64_t bytes;
+};
+constexpr std::array<PatternGroup, 4> kPatternGroups = {{
+    {{7, 11, 13, 17}, 7 * 11 * 13 * 17},
+    {{19, 23, 29, 0}, 19 * 23 * 29},
+    {{31, 37, 41, 0}, 31 * 37 * 41},
+    {{43, 47, 53, 0}, 43 * 47 * 53},
+}};
+// The sieving primes start above the patterns' primes.
 constexpr std::uint32_t kFirstSievingPrime = 19;
+constexpr std::uint32_t kLastPatternPrime = 53;
 
 constexpr int wheelIndexOf(std::uint32_t residue) {
   for (int i = 0; i < 8; ++i) {
@@ -129,13 +141,14 @@ class WheelSieve {
   // `primes` ascending, each at least kFirstSievingPrime; they must outlive the sieve.
   WheelSieve(std::uint64_t firstByte, std::span<const std::uint64_t> primes)
       : firstByte_(firstByte), primes_(primes), waiting_(primes.size()), segment_(kSegmentBytes) {
-    buildPattern();
+    buildPatterns();
     const std::uint64_t largest = primes.empty() ? 0 : primes.back();
     // A next multiple lies less than 7p / 30 bytes ahead (6p / 30 once walking).
     buckets_.assign(std::bit_ceil((7 * largest / 30 + 1) / kSegmentBytes + 2), nullptr);
     const std::uint64_t from = 30 * firstByte;
     for (std::size_t i = 0; i < primes.size(); ++i) {
       const auto prime = primes[i];
+      if (prime <= kLastPatternPrime) continue;  // in a pattern
       const auto first = firstMultiple(prime, from);
       const int r = residueIndex(prime);
       if (prime < kBlockBytes) {
@@ -166,11 +179,15 @@ class WheelSieve {
   void sieveNext(std::uint64_t length) {
     if (sieved_) ++segmentIndex_;
     sieved_ = true;
-    copyPattern(length);
+    layPatterns(length);
     std::fill(segment_.begin() + static_cast<std::ptrdiff_t>(length), segment_.end(), 0xff);
-    if (segmentByte() == 0) {
-      // The pattern primes themselves; 1 is never collected, the list starting at 7.
-      for (const auto prime : kPatternPrimes) segment_[0] &= static_cast<std::uint8_t>(~(1u << wheelIndexOf(prime)));
+    // The patterns' primes themselves (bytes 0 and 1); 1 is never collected, the list starting at 7.
+    for (const auto& group : kPatternGroups) {
+      for (const auto prime : group.primes) {
+        const std::uint64_t byte = prime / 30;
+        if (prime == 0 || byte < segmentByte() || byte >= segmentByte() + length) continue;
+        segment_[byte - segmentByte()] &= static_cast<std::uint8_t>(~(1u << wheelIndexOf(prime % 30)));
+      }
     }
     for (std::uint64_t block = 0; block < length; block += kBlockBytes) {
       strikeSmall(segment_.data() + block, static_cast<std::uint32_t>(std::min(kBlockBytes, length - block)));
@@ -198,26 +215,56 @@ class WheelSieve {
  private:
   std::uint64_t segmentByte() const { return firstByte_ + segmentIndex_ * kSegmentBytes; }
 
-  void buildPattern() {
-    pattern_.assign(kPatternBytes, 0);
-    for (const auto prime : kPatternPrimes) {
-      const int r = residueIndex(prime);
-      // From the prime itself (m = 1), cleared again in the first segment.
-      std::uint64_t byte = 0;
-      for (int w = 0; byte < kPatternBytes; w = (w + 1) & 7) {
-        pattern_[byte] |= kWheelSteps[r][w].bit;
-        byte += prime / 30 * kWheelSteps[r][w].gap + kWheelSteps[r][w].extra;
+  void buildPatterns() {
+    for (std::size_t g = 0; g < kPatternGroups.size(); ++g) {
+      const PatternGroup& group = kPatternGroups[g];
+      std::vector<std::uint8_t>& pattern = patterns_[g];
+      pattern.assign(group.bytes, 0);
+      for (const auto prime : group.primes) {
+        if (prime == 0) break;
+        const int r = residueIndex(prime);
+        // From the prime itself (m = 1), cleared again in the segment that holds it. The
+        // multiples p * m of p = 30q + r lie in the bytes q * m + r * m / 30.
+        std::uint64_t byte = prime / 30;
+        for (int w = 0; byte < group.bytes; w = (w + 1) & 7) {
+          pattern[byte] |= kWheelSteps[r][w].bit;
+          byte += prime / 30 * kWheelSteps[r][w].gap + kWheelSteps[r][w].extra;
+        }
       }
     }
   }
 
-  void copyPattern(std::uint64_t length) {
-    std::uint64_t offset = segmentByte() % kPatternBytes;
-    for (std::uint64_t done = 0; done < length;) {
-      const std::uint64_t chunk = std::min(length - done, kPatternBytes - offset);
-      std::memcpy(segment_.data() + done, pattern_.data() + offset, chunk);
-      done += chunk;
-      offset = 0;
+  // to[i] |= from[i], eight bytes at a time.
+  static void orBytes(std::uint8_t* to, const std::uint8_t* from, std::uint64_t count) {
+    std::uint64_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, to + i, 8);
+      std::memcpy(&b, from + i, 8);
+      a |= b;
+      std::memcpy(to + i, &a, 8);
+    }
+    for (; i < count; ++i) to[i] |= from[i];
+  }
+
+  // The first pattern copied, the others laid over it, each from the segment's place in it.
+  void layPatterns(std::uint64_t length) {
+    std::uint8_t* const segment = segment_.data();
+    for (std::size_t g = 0; g < kPatternGroups.size(); ++g) {
+      const std::uint8_t* const pattern = patterns_[g].data();
+      const std::uint64_t bytes = kPatternGroups[g].bytes;
+      std::uint64_t offset = segmentByte() % bytes;
+      for (std::uint64_t done = 0; done < length;) {
+        const std::uint64_t chunk = std::min(length - done, bytes - offset);
+        if (g == 0) {
+          std::memcpy(segment + done, pattern + offset, chunk);
+        } else {
+          orBytes(segment + done, pattern + offset, chunk);
+        }
+        done += chunk;
+        offset = 0;
+      }
     }
   }
 
@@ -307,7 +354,7 @@ class WheelSieve {
   std::uint64_t segmentIndex_ = 0;
   bool sieved_ = false;
   std::vector<std::uint8_t> segment_;
-  std::vector<std::uint8_t> pattern_;
+  std::array<std::vector<std::uint8_t>, kPatternGroups.size()> patterns_;
   std::vector<SmallSievingPrime> small_;
   std::vector<BucketChunk*> buckets_;  // the newest chunk of each segment's bucket, round the ring
   std::vector<std::unique_ptr<BucketChunk>> chunks_;

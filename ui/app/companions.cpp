@@ -12,7 +12,7 @@
 namespace zentivo::ui {
 namespace {
 
-QString besideProgram(const QString& name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name; }
+QString besideProgram(const QString& name) { return commandsDir() + QLatin1Char('/') + name; }
 
 bool startDetachedProgram(const QString& path) {
   const QFileInfo program(path);
@@ -22,6 +22,15 @@ bool startDetachedProgram(const QString& path) {
 }
 
 }  // namespace
+
+QString commandsDir() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  // The window program lives in a folder of its own; the commands are where users run them.
+  if (!programDir.endsWith(QStringLiteral("/" ZENTIVO_WINDOW_PROGRAM_DIR))) return programDir;
+  return QDir::cleanPath(programDir + QStringLiteral("/" ZENTIVO_COMMANDS_FROM_WINDOW_PROGRAMS));
+}
+
+QString zentivoCommandPath() { return besideProgram(QStringLiteral("zentivo")); }
 
 QString cashRegisterPath() { return besideProgram(QStringLiteral("tolvarin")); }
 
@@ -39,12 +48,12 @@ void showSpreadsheetNotFound(QWidget* parent) {
   box.setInformativeText(QStringLiteral("Possible reasons:\n"
                                         "- VemoSpreadsheet is not installed in the folder of Zentivo (%1).\n"
                                         "- The program file is there but cannot be run.")
-                             .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
+                             .arg(QDir::toNativeSeparators(commandsDir())));
   box.exec();
 }
 
 QString helpFilePath() {
-  const QString programDir = QCoreApplication::applicationDirPath();
+  const QString programDir = commandsDir();
   const QStringList candidates = {
       programDir + QStringLiteral("/../share/zentivo/CalcHelp.html"),
       programDir + QStringLiteral("/CalcHelp.html"),
@@ -60,7 +69,7 @@ void openHelp(QWidget* owner) {
   const QString path = helpFilePath();
   if (path.isEmpty()) {
     showMessage(owner, QStringLiteral("The help file CalcHelp.html is not installed: it belongs in %1.")
-                           .arg(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           .arg(QDir::cleanPath(commandsDir() +
                                                 QStringLiteral("/../share/zentivo"))));
     return;
   }

@@ -8,7 +8,13 @@ class QWidget;
 
 namespace zentivo::ui {
 
-// Absolute path of tolvarin beside the running program.
+// The folder of the commands users type (zentivo, tolvarin): the running program's own,
+// or the one the window program was handed over from.
+QString commandsDir();
+// The zentivo command, as a desktop entry starts it.
+QString zentivoCommandPath();
+
+// Absolute path of tolvarin beside the zentivo command.
 QString cashRegisterPath();
 // Starts tolvarin with no arguments; a missing program shows nothing.
 bool startCashRegister();

@@ -37,6 +37,8 @@ COptionPropertySheet::COptionPropertySheet(const CalculatorOptions& options, con
 
 int COptionPropertySheet::activePage() const { return tabs_->currentIndex(); }
 
+bool COptionPropertySheet::showsVoicePage() const { return tabs_->currentWidget() == displaysPage_; }
+
 void COptionPropertySheet::accept() {
   // "OK" keeps the tax list as shown, as "Apply" would; the sheet stays open when it
   // cannot be written.

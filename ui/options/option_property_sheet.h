@@ -24,6 +24,8 @@ class COptionPropertySheet : public QDialog {
   const CalculatorOptions& options() const { return options_; }
   // The page shown when the sheet closed, remembered either way.
   int activePage() const;
+  // The "Display and Voice" page is the one shown.
+  bool showsVoicePage() const;
 
   QTabWidget* tabs() const { return tabs_; }
   CTaxInfoPP* taxPage() const { return taxPage_; }

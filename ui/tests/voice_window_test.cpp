@@ -9,10 +9,13 @@
 #include <QTextEdit>
 
 #include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "settings/calculator_settings.h"
 #include "ui/options/option_property_sheet.h"
+#include "ui/application.h"
 #include "ui/calculator_window.h"
 #include "ui/tape/speak_tape_button.h"
 #include "ui/tape/tape_window.h"
@@ -262,6 +265,66 @@ TEST(VoiceWindow, InstallSpeakEngineShowsHowToInstallAndRunsNothing) {
   });
   fixture.window.openOptions();
   EXPECT_TRUE(instructions.contains(QStringLiteral("sudo apt install speech-dispatcher"))) << instructions.toStdString();
+}
+
+// The window as the program starts it: readback on (a new user's default), the engine
+// made by a factory that counts its calls.
+struct StartedWindow {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  int enginesMade = 0;
+  RecordingVoice* engine = nullptr;
+
+  StartedWindow() {
+    giveWindowItsVoice(window, [this](int languageId) {
+      ++enginesMade;
+      engine = new RecordingVoice;
+      engine->language = languageId;
+      return engine;
+    });
+  }
+};
+
+TEST(OnDemandVoice, AStartWithReadbackOnSetsNoEngineUpAndQuitNeedsNone) {
+  StartedWindow fixture;
+  ASSERT_TRUE(fixture.window.currentOptions().voiceReadback);
+  fixture.window.bringForward();
+  QTest::qWait(50);
+  EXPECT_EQ(fixture.enginesMade, 0);
+  EXPECT_EQ(fixture.window.voice()->problem(), VoiceProblem::Starting);
+  EXPECT_EQ(fixture.window.tapeWindow()->speakTapeButton()->text(), QStringLiteral("Speak Tape"));
+  fixture.window.exitProgram();
+  EXPECT_EQ(fixture.enginesMade, 0);
+}
+
+TEST(OnDemandVoice, TheFirstNumberReadBackMakesTheEngineOnce) {
+  StartedWindow fixture;
+  for (const char* key : {"1", "2", "ADD", "3", "ADD"}) fixture.window.pressKey(QString::fromLatin1(key));
+  EXPECT_EQ(fixture.enginesMade, 1);
+  ASSERT_NE(fixture.engine, nullptr);
+  EXPECT_EQ(fixture.engine->language, 1033);
+  EXPECT_EQ(joined(fixture.engine->said), "12  | 3 ");
+  // The engine's signals reach the window through the on-demand voice.
+  fixture.engine->endText();
+  EXPECT_FALSE(fixture.window.voice()->speaking());
+}
+
+TEST(OnDemandVoice, TheVoicePageOfTheOptionsMakesTheEngineAndOtherPagesDoNot) {
+  StartedWindow fixture;
+  int pagesSeen = 0;
+  testing::whenModalOpens([&fixture, &pagesSeen](QWidget* modal) {
+    auto* sheet = qobject_cast<COptionPropertySheet*>(modal);
+    ASSERT_NE(sheet, nullptr);
+    sheet->tabs()->setCurrentIndex(0);
+    sheet->tabs()->setCurrentIndex(2);
+    pagesSeen = fixture.enginesMade;
+    sheet->tabs()->setCurrentIndex(1);  // "Display and Voice"
+    sheet->reject();
+  });
+  fixture.window.openOptions();
+  EXPECT_EQ(pagesSeen, 0);
+  EXPECT_EQ(fixture.enginesMade, 1);
 }
 
 }  // namespace

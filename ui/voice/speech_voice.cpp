@@ -197,10 +197,12 @@ CSpeechVoice::~CSpeechVoice() {
     delete worker;
     thread->quit();
   });
-  if (!thread_->wait(kThreadEndWaitMs)) {
-    // An engine still starting (listing voices takes seconds) or a speech service that
-    // does not answer must not hold the program's end: the thread is left to end with
-    // the process, which the program ends without running static destructors.
+  // A set-up under way (listing voices takes seconds) or an engine given up on may hold
+  // the thread for long: the program's end does not wait for them at all.
+  const bool engineAnswered = problem_ != VoiceProblem::Starting && problem_ != VoiceProblem::EngineFailed;
+  if (!engineAnswered || !thread_->wait(kThreadEndWaitMs)) {
+    // The thread is left to end with the process, which the program ends without running
+    // static destructors.
     thread_->setParent(nullptr);
   }
 }

@@ -24,8 +24,12 @@ class CSpeechVoice : public Voice {
   Q_OBJECT
  public:
   explicit CSpeechVoice(int languageId, QObject* parent = nullptr);
-  // Waits a moment for the engine's thread, never for a set-up still under way.
+  // Waits a moment for the thread of an engine that answered, never for a set-up still
+  // under way or an engine that failed.
   ~CSpeechVoice() override;
+
+  // The engine's thread once prepared; it may outlive the voice.
+  QThread* engineThread() const { return thread_; }
 
   // Sets the engine up now, in the background; say() does so too.
   void prepare() override;

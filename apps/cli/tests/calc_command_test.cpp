@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/calculator_inputs.h"
+#include "calculators/calculator_run.h"
+#include "calculators/report_text.h"
+#include "catalogue/calculator_catalogue.h"
 #include "testing/test_home.h"
+#include "tools/numbers/number_tool_calculators.h"
 #include "testing/case_name.h"
 #include "testing/shell_command.h"
 
@@ -184,6 +189,45 @@ TEST(CalcCommandTest, SaveWritesTheFileAsTheDialogDoes) {
   const auto html = testHome() / "cli-report.html";
   ASSERT_EQ(calc({"effective-rate", "--save", html.string()}).status, 0);
   EXPECT_NE(readBytes(html).find("<pre>Calculate Effective Interest Rate\n"), std::string::npos);
+}
+
+// The command line writes a report piece by piece; the pieces make the saved report's text.
+TEST(CalcCommandTest, TheReportWrittenInPiecesIsTheSavedText) {
+  int compared = 0;
+  for (const auto& calculator : catalogue::allCalculators()) {
+    if (tools::writesListAsMade(calculator.id)) continue;
+    const auto texts = calculators::initialFieldTexts(calculator, calculators::CalendarDate{2026, 3, 14});
+    const auto run = calculators::runCalculation(calculator, texts, calculators::initialChoices(calculator));
+    const auto* calculated = std::get_if<calculators::CalculatedRun>(&run);
+    if (calculated == nullptr) continue;
+    ++compared;
+    for (const std::string_view lineEnd : {calculators::kPrintLineEnd, calculators::kSaveLineEnd}) {
+      std::string pieces;
+      calculators::writeSaveReportText(calculator, calculated->source(), lineEnd,
+                                       [&pieces](std::string_view piece) { pieces += piece; });
+      EXPECT_EQ(pieces, calculators::saveReportText(calculator, calculated->source(), lineEnd)) << calculator.id;
+    }
+  }
+  EXPECT_GT(compared, 20);
+}
+
+// Only a PDF save needs the window's libraries; help, usage errors and other files do not.
+TEST(CalcCommandTest, SavesAsPdfOnlyForAValidRequestOfAPdfFile) {
+  const struct {
+    Arguments args;
+    bool pdf;
+  } cases[] = {
+      {{"effective-rate", "--save", "r.pdf"}, true},
+      {{"effective-rate", "rate=5", "--save=R.PDF"}, true},
+      {{"effective-rate", "--save", "r.xls"}, false},
+      {{"effective-rate", "--save", "r.pdf.txt"}, false},
+      {{"effective-rate"}, false},
+      {{"effective-rate", "--save", "r.pdf", "--help"}, false},
+      {{"effective-rate", "--save"}, false},
+      {{"--list", "--save", "r.pdf"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(savesAsPdf(c.args), c.pdf) << joinedWords(c.args);
 }
 
 TEST(CalcCommandTest, PdfSaveUsesTheGivenWriter) {

@@ -58,8 +58,8 @@ TEST_P(PrimeSieve, FindsTheSamePrimesAsThePlainSieve) {
   EXPECT_FALSE(list.stopped);
 }
 
-// The sieve keeps numbers coprime to 30 in bytes of 30, strikes 7 to 17 by a
-// pattern of 510510 numbers, small primes in blocks of 983040 numbers and the
+// The sieve keeps numbers coprime to 30 in bytes of 30, strikes 7 to 53 by patterns
+// (7 to 17 repeat every 510510 numbers, 43 to 53 every 3213390), small primes in blocks of 983040 numbers and the
 // others in segments of 7864320.
 constexpr std::uint64_t kBlock = 983040;
 constexpr std::uint64_t kSegment = 8 * kBlock;
@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SieveCase{"ZeroToZero", 0, 0}, SieveCase{"FourToFour", 4, 4}, SieveCase{"FiveToSeven", 5, 7},
                     SieveCase{"PatternPrimes", 7, 17}, SieveCase{"SeventeenToNineteen", 17, 19},
                     SieveCase{"FirstByteEdges", 29, 31}, SieveCase{"ThirtyAlone", 30, 30},
+                    SieveCase{"LaterPatternPrimes", 19, 59}, SieveCase{"SecondByteOnly", 30, 59},
+                    SieveCase{"FromTheLastPatternPrime", 53, 3000},
+                    SieveCase{"LastPatternPeriodEdge", 3213390 - 100, 3213390 + 100},
                     SieveCase{"WheelBytes", 0, 1000}, SieveCase{"PatternPeriodEdge", 510510 - 100, 510510 + 100},
                     SieveCase{"BlockEdge", kBlock - 61, kBlock + 61},
                     SieveCase{"SegmentEdge", kSegment - 1000, kSegment + 1000},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "ui/calculator_window.h"
 #include "ui/tape/speak_tape_button.h"
@@ -65,6 +67,22 @@ TEST(SpeechVoice, StartsWithoutWaitingForTheEngine) {
   // Set up while the window's loop runs; then the thread ends with the voice.
   QSignalSpy ready(&voice, &Voice::availabilityChanged);
   EXPECT_TRUE(ready.wait(kSpeechWaitMs));
+}
+
+TEST(SpeechVoice, EndsWithoutWaitingForASetUpUnderWay) {
+  application();
+  voice_testing::NullAudioServer::shared();
+  auto* voice = new CSpeechVoice(1033);
+  voice->prepare();
+  ASSERT_EQ(voice->problem(), VoiceProblem::Starting);
+  const QPointer<QThread> thread = voice->engineThread();
+  delete voice;
+  // The set-up (seconds with speech-dispatcher) is still running on its thread, left behind.
+  ASSERT_FALSE(thread.isNull());
+  EXPECT_TRUE(thread->isRunning());
+  // Here, unlike at the program's end, the thread is let finish and freed.
+  EXPECT_TRUE(thread->wait(kSpeechWaitMs));
+  delete thread.data();
 }
 
 TEST(SpeechVoice, AnUnknownLanguageSaysWhyAndSpeaksNothing) {
