@@ -17,6 +17,7 @@
 #include "register/journal.h"
 #include "register/password_gate.h"
 #include "register/receipt_recorder.h"
+#include "register/register_choices.h"
 #include "register/register_ini.h"
 #include "register/register_engine.h"
 #include "register/register_file_lock.h"
@@ -68,19 +69,10 @@ std::optional<std::tm> parseClock(const std::string& text) {
   return time;
 }
 
-// [Settings] Training and SalesExportFolder of tolvarin.ini, unless the command line says.
-struct RunChoices {
-  bool training = false;
-  std::optional<std::filesystem::path> salesFolder;
-};
-
-std::optional<RunChoices> runChoices(const CommandLine& commandLine, std::ostream& err) {
-  RunChoices choices;
-  if (const auto ini = readRegisterIni(registerIniPath())) {
-    choices.training = ini->getInt("Settings", "Training", 0) != 0;
-    const std::string folder = ini->getString("Settings", "SalesExportFolder");
-    if (!folder.empty()) choices.salesFolder = folder;
-  }
+// The choices of tolvarin.ini, unless the command line says.
+std::optional<RegisterChoices> runChoices(const CommandLine& commandLine, std::ostream& err) {
+  RegisterChoices choices;
+  if (const auto ini = readRegisterIni(registerIniPath())) choices = registerChoicesFrom(*ini);
   if (const auto found = commandLine.options.find("training"); found != commandLine.options.end()) {
     if (found->second != "on" && found->second != "off") {
       err << "tolvarin keys: --training wants on or off, not \"" << found->second << "\"\n";

@@ -62,7 +62,9 @@ ProgrammingRead readProgramming(std::string_view text, const RegisterSettings& b
     }
     NamedValue& target = *found->second;
     const auto value = parseWholeNumber(std::string(trimmed(line.substr(equals + 1))));
-    if (!value || *value < target.lowest || *value > target.highest) {
+    // A register never given its passwords keeps 0 in their place; its backup holds that.
+    const bool unsetPassword = target.secret && value == 0;
+    if (!value || (!unsetPassword && (*value < target.lowest || *value > target.highest))) {
       return {std::nullopt, lineError(lineNumber, target.name + " takes a whole number from " +
                                                       std::to_string(target.lowest) + " to " +
                                                       std::to_string(target.highest))};

@@ -18,7 +18,7 @@ struct ProgrammingRead {
   std::string error;  // "line 12: tax_rate_1 is not a whole number", or a name missing
 };
 
-// Every setting must be there once, within its range; blank lines and lines starting
+// Every setting must be there once, within its range (a password may also be 0, not set); blank lines and lines starting
 // with ';' or '#' are skipped. Values the backup does not name (the unused PLU entry 0)
 // are taken from base.
 ProgrammingRead readProgramming(std::string_view text, const RegisterSettings& base);

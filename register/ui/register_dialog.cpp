@@ -12,8 +12,11 @@
 #include <QWindow>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "register/clock_text.h"
+#include "register/journal.h"
+#include "register/register_ini.h"
 #include "register/settings_file.h"
 #include "register/ui/error_signal.h"
 #include "register/ui/message.h"
@@ -98,7 +101,15 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
   const LoadedRegisterFile loaded = lock_ ? loadAtStart(settingsFile_) : readRegisterFile(settingsFile_);
   loadError_ = lock_ ? loaded.error : std::optional<std::string>(attempt.error);
   showShortcuts_ = loaded.contents.showShortcuts;
+  if (const auto ini = readRegisterIni(registerIniPath())) choices_ = registerChoicesFrom(*ini);
+  if (lock_) {
+    // Totals that could not be read are not written over the file's own.
+    recorder_.emplace(RecorderPlaces{settingsFile_, journalPathBeside(settingsFile_), choices_.salesFolder},
+                      !loadError_);
+    startNotices_ = recorder_->takeStartNotices();
+  }
   engine_.load(loaded.contents.settings, loaded.contents.totals);
+  applyTraining();
   subtotal_->setText(fromView(formatAmount(0, loaded.contents.settings.decimals)));
   tickClock();
   engine_.start();
@@ -148,6 +159,7 @@ void CRegisterDlg::showWindows() {
   // Once the event loop runs, so that a quit request during the message ends the program.
   QTimer::singleShot(0, this, [this] {
     if (loadError_) showMessage(*loadError_);
+    for (const std::string& notice : std::exchange(startNotices_, {})) showMessage(notice);
     if (showShortcuts_) openShortcuts();
   });
 }
@@ -234,9 +246,9 @@ void CRegisterDlg::saveAtExit() {
   clock_->stop();
   storeTapePlacement(*tape_);
   // Totals that could not be read at start are not written over the file's own.
-  if (loadError_ || !lock_) return;
-  if (const auto error = tolvarin::saveAtExit(settingsFile_, engine_.totals(), showShortcuts_)) {
-    qWarning("tolvarin: %s", error->c_str());
+  if (loadError_ || !recorder_) return;
+  if (const auto save = recorder_->saveAtExit(engine_.keptTotals(), showShortcuts_); save.message) {
+    qWarning("tolvarin: %s", save.message->c_str());
   }
 }
 
@@ -275,6 +287,25 @@ void CRegisterDlg::setShowShortcutsAtStart(bool show) {
 }
 
 void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromView(text)); }
+
+void CRegisterDlg::receiptFinished(const FinishedReceipt& receipt) {
+  if (!recorder_) return;
+  // On disk before the next key is taken.
+  for (const std::string& message : recorder_->record(receipt, engine_.keptTotals(), showShortcuts_)) {
+    showMessage(message);
+  }
+}
+
+void CRegisterDlg::applyTraining() {
+  const bool training = choices_.training || exampleHolds_ > 0;
+  engine_.setTraining(training);
+  tape_->setTraining(training);
+}
+
+void CRegisterDlg::holdExampleTraining(bool hold) {
+  exampleHolds_ = std::max(0, exampleHolds_ + (hold ? 1 : -1));
+  applyTraining();
+}
 
 int CRegisterDlg::measureText(std::string_view text) const {
   return QFontMetrics(font()).horizontalAdvance(fromView(text));
