@@ -183,14 +183,15 @@ Journal::Opened Journal::openForRecording(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       Journal journal(SqliteDatabase(path, SqliteDatabase::Access::ReadWrite));
-      // Synced at every commit: a receipt recorded survives a power cut.
-      journal.database_.execute("PRAGMA journal_mode = WAL");
-      journal.database_.execute("PRAGMA synchronous = FULL");
       if (journal.database_.queryInteger("SELECT count(*) FROM sqlite_schema") == 0 &&
           journal.database_.queryInteger("PRAGMA application_id") == 0) {
         journal.createTables();
       }
+      // Checked before anything is written, so a file set aside is kept as it was found.
       journal.checkShape(true);
+      // Synced at every commit: a receipt recorded survives a power cut.
+      journal.database_.execute("PRAGMA journal_mode = WAL");
+      journal.database_.execute("PRAGMA synchronous = FULL");
       opened.journal.emplace(std::move(journal));
       return opened;
     } catch (const SqliteError& failure) {
