@@ -200,7 +200,11 @@ void CJournalDlg::listEntries(const JournalQuery& query) {
   }
   view_->clear();
   reprintButton_->setEnabled(false);
-  if (!entries_.empty()) receipts_->setCurrentCell(static_cast<int>(entries_.size()) - 1, 0);
+  if (entries_.empty()) return;
+  // The newest shown, also when it is the row that was current already.
+  const int newest = static_cast<int>(entries_.size()) - 1;
+  receipts_->setCurrentCell(newest, 0);
+  showReceipt(newest);
 }
 
 void CJournalDlg::showReceipt(int row) {
