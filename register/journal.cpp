@@ -139,7 +139,8 @@ std::string entryModeText(const JournalEntry& entry) {
 
 void Journal::checkShape(bool full) {
   if (full) {
-    const std::string check = database_.queryText("PRAGMA quick_check");
+    // The full check: the quick one passes indexes that no longer match their tables.
+    const std::string check = database_.queryText("PRAGMA integrity_check");
     if (check != "ok") throw SqliteError("the file is damaged (" + check + ")", SQLITE_CORRUPT);
   }
   if (database_.queryInteger("PRAGMA application_id") != kApplicationId) {
