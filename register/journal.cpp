@@ -41,6 +41,7 @@ CREATE TABLE lines (
 ) WITHOUT ROWID;
 CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
 INSERT INTO meta VALUES ('z_count', 0);
+CREATE TABLE totals (key TEXT PRIMARY KEY, block BLOB NOT NULL) WITHOUT ROWID;
 )";
 
 constexpr const char* kEntryColumns =
@@ -116,7 +117,9 @@ FileLook lookAt(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path journalPathBeside(const std::filesystem::path& settingsFile) {
-  return settingsFile.parent_path() / kJournalFileName;
+  std::filesystem::path journal = settingsFile;
+  journal += ".journal";
+  return journal;
 }
 
 std::filesystem::path damagedJournalPath(const std::filesystem::path& path) {
@@ -156,6 +159,7 @@ void Journal::checkShape(bool full) {
   database_.prepare(std::string(kEntryColumns) + " LIMIT 0");
   database_.prepare("SELECT receipt, line, text, amount FROM lines LIMIT 0");
   database_.queryInteger("SELECT value FROM meta WHERE key = 'z_count'");
+  database_.prepare("SELECT key, block FROM totals LIMIT 0");
 }
 
 void Journal::createTables() {
@@ -236,7 +240,7 @@ std::int64_t Journal::zCount() { return database_.queryInteger("SELECT value FRO
 
 std::int64_t Journal::currentDay() { return zCount() + 1; }
 
-std::int64_t Journal::record(const FinishedReceipt& receipt) {
+std::int64_t Journal::record(const FinishedReceipt& receipt, std::span<const std::uint8_t> totals) {
   SqliteTransaction transaction(database_);
   const bool closesDay = receipt.kind == ReceiptKind::ZReport && !receipt.training;
   const std::int64_t day = receipt.training ? kTrainingDay : currentDay();
@@ -263,8 +267,30 @@ std::int64_t Journal::record(const FinishedReceipt& receipt) {
     insertLine.reset();
   }
   if (closesDay) database_.execute("UPDATE meta SET value = value + 1 WHERE key = 'z_count'");
+  if (!totals.empty()) {
+    database_.prepare("INSERT OR REPLACE INTO totals (key, block) VALUES ('latest', ?)").bindBlob(1, totals).run();
+  }
   transaction.commit();
   return number;
+}
+
+namespace {
+
+std::optional<std::vector<std::uint8_t>> totalsNamed(SqliteDatabase& database, std::string_view key) {
+  SqliteStatement select = database.prepare("SELECT block FROM totals WHERE key = ?");
+  select.bind(1, key);
+  if (!select.step()) return std::nullopt;
+  return select.blob(0);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> Journal::totalsSnapshot() { return totalsNamed(database_, "latest"); }
+
+std::optional<std::vector<std::uint8_t>> Journal::fileTotals() { return totalsNamed(database_, "file"); }
+
+void Journal::setFileTotals(std::span<const std::uint8_t> totals) {
+  database_.prepare("INSERT OR REPLACE INTO totals (key, block) VALUES ('file', ?)").bindBlob(1, totals).run();
 }
 
 std::vector<JournalEntry> Journal::list(const JournalQuery& query) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,12 @@
 
 namespace tolvarin {
 
-inline constexpr const char* kJournalFileName = "tolvarinJournal.db";
+// Named after its settings file: "initialSetting.dat.journal".
+inline constexpr const char* kJournalFileName = "initialSetting.dat.journal";
 // The business day of training receipts: never one of the shop's days.
 inline constexpr std::int64_t kTrainingDay = 0;
 
-// The journal beside a settings file.
+// The journal of a settings file: "<file>.journal", beside it.
 std::filesystem::path journalPathBeside(const std::filesystem::path& settingsFile);
 
 struct JournalEntry {
@@ -73,8 +75,17 @@ class Journal {
   Journal(Journal&&) = default;
 
   // Records one receipt in one transaction and returns its journal number; throws
-  // SqliteError (the file then holds the receipts before it, whole).
-  std::int64_t record(const FinishedReceipt& receipt);
+  // SqliteError (the file then holds the receipts before it, whole). With totals, the
+  // transaction also keeps them as the register's latest totals (totalsSnapshot).
+  std::int64_t record(const FinishedReceipt& receipt, std::span<const std::uint8_t> totals = {});
+
+  // The totals block kept with the last receipt, and the one the settings file was last
+  // written with by a run recording here. When the file still holds the latter and the
+  // two differ, the register stopped before it could write the file: the snapshot is
+  // the truth. Nothing when never kept.
+  std::optional<std::vector<std::uint8_t>> totalsSnapshot();
+  std::optional<std::vector<std::uint8_t>> fileTotals();
+  void setFileTotals(std::span<const std::uint8_t> totals);
 
   std::vector<JournalEntry> list(const JournalQuery& query = {});
   std::optional<JournalEntry> entry(std::int64_t number);

@@ -1,9 +1,13 @@
 #pragma once
 // What happens on disk when the register finishes a receipt or report, before the next
-// key: the totals go into the settings file (replaced atomically), the receipt into the
-// journal, and an X or Z report into the sales export folder. None of it can stop a
-// sale: a failure is reported once (until that place works again) and the sale stays
-// in the totals held in memory.
+// key: the receipt and the register's totals go into the journal in one synced
+// transaction, and an X or Z report into the sales export folder. The settings file is
+// then written when the register is idle (flush) and at exit; should the register stop
+// before that, the next start takes the totals from the journal. Without a usable journal
+// the settings file is written after every receipt instead.
+//
+// None of it can stop a sale: a failure is reported once (until that place works again)
+// and the sale stays in the totals held in memory.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,15 +27,23 @@ struct RecorderPlaces {
 
 class ReceiptRecorder {
  public:
-  // Opens the journal for recording; the caller holds the register lock. writeTotals
-  // false: the settings file is not to be written (its totals could not be read).
-  ReceiptRecorder(RecorderPlaces places, bool writeTotals);
+  // Opens the journal for recording; the caller holds the register lock and has read
+  // fileTotals from the settings file. writeTotals false: the settings file is not to be
+  // written (its totals could not be read).
+  ReceiptRecorder(RecorderPlaces places, bool writeTotals, const TotalsRecord& fileTotals, bool showShortcuts);
 
-  // What must be said at start: a journal set aside, or one that cannot be used.
+  // The totals to start from: the file's, or the journal's newer ones.
+  const TotalsRecord& startTotals() const { return startTotals_; }
+  // What must be said at start: a journal set aside or unusable, totals recovered.
   std::vector<std::string> takeStartNotices();
 
   // Records a finished receipt; returns the messages to show (each problem once).
   std::vector<std::string> record(const FinishedReceipt& receipt, const TotalsRecord& keptTotals, bool showShortcuts);
+
+  // True while the settings file holds older totals than the journal.
+  bool fileBehind() const { return fileBehind_; }
+  // Writes the settings file when it is behind; the messages to show.
+  std::vector<std::string> flush(const TotalsRecord& keptTotals, bool showShortcuts);
 
   // The exit's save of the totals and the shortcuts flag. failed when it did not work;
   // message only when that failure had not been reported yet.
@@ -48,12 +60,17 @@ class ReceiptRecorder {
  private:
   // Adds the message when the place was working before, and notes whether it works now.
   static void note(std::optional<std::string> failure, bool& failing, std::vector<std::string>& messages);
+  void recoverFromJournal(const TotalsRecord& fileTotals, bool showShortcuts);
+  // Writes the settings file; on success the journal learns what the file now holds.
+  std::optional<std::string> writeFile(const TotalsRecord& keptTotals, bool showShortcuts);
 
   RecorderPlaces places_;
   bool writeTotals_;
   std::optional<Journal> journal_;
+  TotalsRecord startTotals_;
   std::vector<std::string> startNotices_;
-  std::optional<TotalsRecord> written_;  // the totals the file holds since the last write
+  std::optional<TotalsRecord> written_;  // what the file holds since this run last wrote it
+  bool fileBehind_ = false;
   bool totalsFailing_ = false;
   bool journalFailing_ = false;
   bool salesFailing_ = false;

@@ -38,6 +38,12 @@ SqliteStatement& SqliteStatement::bind(int index, const std::optional<std::int64
   return *this;
 }
 
+SqliteStatement& SqliteStatement::bindBlob(int index, std::span<const std::uint8_t> bytes) {
+  checkSqlite(database_,
+              sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+  return *this;
+}
+
 bool SqliteStatement::step() {
   const int code = sqlite3_step(statement_);
   checkSqlite(database_, code);
@@ -65,6 +71,12 @@ std::string SqliteStatement::text(int column) const {
   const auto* bytes = sqlite3_column_text(statement_, column);
   if (!bytes) return {};
   return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::vector<std::uint8_t> SqliteStatement::blob(int column) const {
+  const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, column));
+  if (!bytes) return {};
+  return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
 }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Access access) {

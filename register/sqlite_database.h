@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +32,7 @@ class SqliteStatement {
   SqliteStatement& bind(int index, std::int64_t value);
   SqliteStatement& bind(int index, std::string_view text);
   SqliteStatement& bind(int index, const std::optional<std::int64_t>& value);
+  SqliteStatement& bindBlob(int index, std::span<const std::uint8_t> bytes);
   // True while a row is there to read.
   bool step();
   // Runs a statement that returns no rows.
@@ -39,6 +42,7 @@ class SqliteStatement {
   std::int64_t integer(int column) const;
   std::optional<std::int64_t> optionalInteger(int column) const;
   std::string text(int column) const;
+  std::vector<std::uint8_t> blob(int column) const;
 
  private:
   sqlite3* database_;

@@ -157,10 +157,11 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   if (loaded.warning) sink.showMessage(*loaded.warning);
   // Totals that could not be read are not written back over the file's own.
-  ReceiptRecorder recorder({path, journalPathBeside(path), choices->salesFolder}, !loaded.error);
+  ReceiptRecorder recorder({path, journalPathBeside(path), choices->salesFolder}, !loaded.error,
+                           loaded.contents.totals, loaded.contents.showShortcuts);
   for (const std::string& notice : recorder.takeStartNotices()) sink.showMessage(notice);
   RegisterEngine engine(sink);
-  engine.load(loaded.contents.settings, loaded.contents.totals);
+  engine.load(loaded.contents.settings, recorder.startTotals());
   engine.setTraining(choices->training);
   sink.onReceipt([&](const FinishedReceipt& receipt) {
     for (const std::string& message : recorder.record(receipt, engine.keptTotals(), loaded.contents.showShortcuts)) {

@@ -260,7 +260,7 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsReportedOnceAndTheTotalsAreStil
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ReceiptRecorder recorder({settingsFile, path, std::nullopt}, true);
+    ReceiptRecorder recorder({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
     // The journal file is created; then the disk is "full" for it.
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(fs::file_size(path)), static_cast<rlim_t>(fs::file_size(path))};
@@ -286,6 +286,44 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsReportedOnceAndTheTotalsAreStil
   Journal::Opened journal = Journal::openForReading(path);
   ASSERT_TRUE(journal.journal) << journal.error.value_or("");
   EXPECT_EQ(journal.journal->integrityCheck(), "ok");
+}
+
+TEST_F(JournalTest, TotalsTheFileMissedAreTakenFromTheJournalAndANewerFileIsTrusted) {
+  const fs::path settingsFile = folder / kSettingsFileName;
+  ASSERT_FALSE(writeSettingsFile(settingsFile, exampleSettings(), TotalsRecord{}));
+  keys({"100", "D1", "TOTAL", "250", "D2", "TOTAL"});
+  {
+    // A run that stops (killed) before the idle write of the file.
+    ReceiptRecorder run({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
+    TotalsRecord after;
+    for (const FinishedReceipt& receipt : sink.receipts) {
+      after.post(1, receipt.total, PostingKind::DepartmentSale, 1);
+      EXPECT_TRUE(run.record(receipt, after, false).empty());
+    }
+    EXPECT_TRUE(run.fileBehind());
+  }
+  EXPECT_EQ(readRegisterFile(settingsFile).contents.totals, TotalsRecord{});
+  TotalsRecord expected;
+  expected.post(1, 106, PostingKind::DepartmentSale, 1);
+  expected.post(1, 250, PostingKind::DepartmentSale, 1);
+  {
+    ReceiptRecorder next({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
+    EXPECT_EQ(next.startTotals(), expected);
+    const auto notices = next.takeStartNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0], HasSubstr("taken from the journal"));
+    EXPECT_EQ(readRegisterFile(settingsFile).contents.totals, expected);
+  }
+  // The file written since by a run without this journal (or restored by hand) is newer.
+  TotalsRecord restored;
+  restored.post(2, 999, PostingKind::DepartmentSale, 1);
+  ASSERT_FALSE(saveAtExit(settingsFile, restored, false));
+  ReceiptRecorder later({settingsFile, path, std::nullopt}, true, restored, false);
+  EXPECT_EQ(later.startTotals(), restored);
+  EXPECT_TRUE(later.takeStartNotices().empty());
+  // Nor is anything taken from the journal for a file whose totals could not be read.
+  ReceiptRecorder readOnly({settingsFile, path, std::nullopt}, false, TotalsRecord{}, false);
+  EXPECT_EQ(readOnly.startTotals(), TotalsRecord{});
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ constexpr int kKeyWidth = 58;
 constexpr int kKeyHeight = 46;
 // A `tolvarin keys` run holds the file for a moment; another window holds it for good.
 constexpr std::chrono::milliseconds kLockWait{1500};
+// How long the register is idle after a receipt before the settings file is written.
+constexpr std::chrono::milliseconds kIdleFlush{1000};
 
 std::tm localNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -68,6 +70,7 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
       subtotal_(new QLabel(this)),
       status_(new QLabel(this)),
       clock_(new QTimer(this)),
+      flushTimer_(new QTimer(this)),
       sound_(std::make_unique<ErrorSignal>()) {
   setObjectName(QStringLiteral("CRegisterDlg"));
   setWindowTitle(QString::fromLatin1(kKeyPadTitle));
@@ -105,10 +108,15 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
   if (lock_) {
     // Totals that could not be read are not written over the file's own.
     recorder_.emplace(RecorderPlaces{settingsFile_, journalPathBeside(settingsFile_), choices_.salesFolder},
-                      !loadError_);
+                      !loadError_, loaded.contents.totals, showShortcuts_);
     startNotices_ = recorder_->takeStartNotices();
   }
-  engine_.load(loaded.contents.settings, loaded.contents.totals);
+  engine_.load(loaded.contents.settings, recorder_ ? recorder_->startTotals() : loaded.contents.totals);
+  // The journal keeps each receipt's totals at once; the settings file follows when the
+  // register has been idle a moment.
+  flushTimer_->setSingleShot(true);
+  flushTimer_->setInterval(kIdleFlush);
+  connect(flushTimer_, &QTimer::timeout, this, &CRegisterDlg::flushTotals);
   applyTraining();
   subtotal_->setText(fromView(formatAmount(0, loaded.contents.settings.decimals)));
   tickClock();
@@ -244,6 +252,7 @@ void CRegisterDlg::saveAtExit() {
   saved_ = true;
   emit exiting();
   clock_->stop();
+  flushTimer_->stop();
   storeTapePlacement(*tape_);
   // Totals that could not be read at start are not written over the file's own.
   if (loadError_ || !recorder_) return;
@@ -294,6 +303,12 @@ void CRegisterDlg::receiptFinished(const FinishedReceipt& receipt) {
   for (const std::string& message : recorder_->record(receipt, engine_.keptTotals(), showShortcuts_)) {
     showMessage(message);
   }
+  if (recorder_->fileBehind()) flushTimer_->start();
+}
+
+void CRegisterDlg::flushTotals() {
+  if (!recorder_ || saved_) return;
+  for (const std::string& message : recorder_->flush(engine_.keptTotals(), showShortcuts_)) showMessage(message);
 }
 
 void CRegisterDlg::applyTraining() {

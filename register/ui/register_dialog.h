@@ -124,6 +124,8 @@ class CRegisterDlg : public QWidget, private RegisterSink {
 
   void buildKeys();
   void applyTraining();
+  // Writes the settings file once the journal holds newer totals.
+  void flushTotals();
   void tickClock();
   // True when the key went to the pad or the tape window (not a help window or a list).
   bool typedInRegisterWindow(QObject* watched) const;
@@ -138,6 +140,7 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   QLabel* subtotal_;
   QLabel* status_;
   QTimer* clock_;
+  QTimer* flushTimer_;
   std::unique_ptr<ErrorSignal> sound_;
   std::vector<std::pair<PadAction, zentivo::ui::SkinButton*>> buttons_;
   std::vector<QPointer<CShortcutsDlg>> shortcuts_;

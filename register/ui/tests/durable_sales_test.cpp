@@ -14,6 +14,8 @@
 #include <string>
 
 #include "register/journal.h"
+#include "register/receipt_recorder.h"
+#include "register/register_file_lock.h"
 #include "register/ui/tests/register_window_fixture.h"
 
 extern char** environ;
@@ -95,6 +97,19 @@ TEST_F(RegisterWindowTest, TwentyKillsAtRandomMomentsLoseNoFinishedReceipt) {
   constexpr int kKills = 20;
   for (int kill = 1; kill <= kKills; ++kill) {
     sold += sellThenKill(salesHome, std::chrono::milliseconds(lifetime(random))).sold;
+    // The next start's view: the settings file, brought up to date from the journal when
+    // the kill came before the file was written.
+    {
+      const auto lock = lockRegisterFile(settingsFile());
+      ASSERT_TRUE(lock);
+      const LoadedRegisterFile loaded = loadAtStart(settingsFile());
+      ASSERT_FALSE(loaded.error) << *loaded.error;
+      ReceiptRecorder recorder({settingsFile(), journalPathBeside(settingsFile()), std::nullopt}, true,
+                               loaded.contents.totals, loaded.contents.showShortcuts);
+      for (const std::string& notice : recorder.takeStartNotices()) {
+        EXPECT_NE(notice.find("taken from the journal"), std::string::npos) << notice;
+      }
+    }
     const LoadedRegisterFile file = readRegisterFile(settingsFile());
     ASSERT_FALSE(file.error) << *file.error;
     const std::int32_t inTotals = file.contents.totals.departments[0].count;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "register/journal.h"
 #include "register/register_ini.h"
@@ -34,23 +35,31 @@ class RegisterRecordsTest : public RegisterWindowTest {
   TotalsRecord totalsOnDisk() const { return readRegisterFile(settingsFile()).contents.totals; }
 };
 
-TEST_F(RegisterRecordsTest, AFinishedSaleIsOnDiskBeforeTheNextKey) {
+TEST_F(RegisterRecordsTest, AFinishedSaleIsOnDiskBeforeTheNextKeyAndInTheFileOnceIdle) {
   writeExampleSettings();
   openPad();
   ring({"1F", "0F", "0F", "1U2"});
-  EXPECT_EQ(totalsOnDisk(), TotalsRecord{});  // an open sale is not a finished receipt
+  Journal* journal = pad->recorder()->journal();
+  ASSERT_NE(journal, nullptr);
+  EXPECT_FALSE(pad->recorder()->fileBehind());  // an open sale is not a finished receipt
   ring({"TotalU"});
+  // The journal holds the receipt and the totals after it, synced, before the next key.
+  EXPECT_EQ(journal->list().size(), 1u);
+  EXPECT_EQ(journal->totalsSnapshot(), encodeTotalsBlock(pad->engine().totals()));
+  EXPECT_TRUE(pad->recorder()->fileBehind());
+  // A moment later the settings file has them too.
+  for (int wait = 0; wait < 40 && pad->recorder()->fileBehind(); ++wait) QTest::qWait(50);
   EXPECT_EQ(totalsOnDisk(), pad->engine().totals());
   EXPECT_EQ(totalsOnDisk().departments[0].amount, 100);
-  ASSERT_NE(pad->recorder()->journal(), nullptr);
-  EXPECT_EQ(pad->recorder()->journal()->list().size(), 1u);
+  EXPECT_EQ(journal->fileTotals(), encodeTotalsBlock(pad->engine().totals()));
 }
 
 TEST_F(RegisterRecordsTest, TheExamplesFromHelpTrainAndLeaveTheTotalsAlone) {
   writeExampleSettings();
   openPad();
   ring({"1F", "0F", "0F", "1U2", "TotalU"});
-  const std::string before = zentivo::test_support::readBytes(settingsFile());
+  const std::vector<std::uint8_t> block = encodeTotalsBlock(pad->engine().keptTotals());
+  const std::string before(block.begin(), block.end());
   EXPECT_TRUE(pad->tapeWindow()->trainingBanner()->isHidden());
   CShortcutsDlg* window = pad->openShortcuts();
   window->exampleValuesButton()->click();
@@ -63,8 +72,7 @@ TEST_F(RegisterRecordsTest, TheExamplesFromHelpTrainAndLeaveTheTotalsAlone) {
   EXPECT_TRUE(pad->tapeWindow()->trainingBanner()->isHidden());
   pad->close();
   // The shop's totals are as the real sale left them, byte for byte.
-  EXPECT_EQ(zentivo::test_support::readBytes(settingsFile()).substr(kTotalsOffset, kTotalsBlockSize),
-            before.substr(kTotalsOffset, kTotalsBlockSize));
+  EXPECT_EQ(zentivo::test_support::readBytes(settingsFile()).substr(kTotalsOffset, kTotalsBlockSize), before);
   Journal::Opened journal = Journal::openForReading(journalPathBeside(settingsFile()));
   ASSERT_TRUE(journal.journal);
   const auto entries = journal.journal->list();
