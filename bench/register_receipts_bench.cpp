@@ -69,7 +69,7 @@ void keepReceipts(benchmark::State& state, Keep keep, const char* name) {
   std::optional<ReceiptRecorder> recorder;
   std::optional<Journal> journal;
   if (keep == Keep::Both) {
-    recorder.emplace(RecorderPlaces{settingsFile, folder / kJournalFileName, {}}, true, TotalsRecord{}, false);
+    recorder.emplace(RecorderPlaces{settingsFile, folder / kJournalFileName, {}}, loadAtStart(settingsFile));
   }
   if (keep == Keep::Journal) journal.emplace(std::move(*Journal::openForRecording(folder / kJournalFileName).journal));
   std::int64_t receipts = 0;

@@ -18,9 +18,8 @@ std::optional<TotalsRecord> totalsFromBlock(const std::vector<std::uint8_t>& blo
 
 }  // namespace
 
-ReceiptRecorder::ReceiptRecorder(RecorderPlaces places, bool writeTotals, const TotalsRecord& fileTotals,
-                                 bool showShortcuts)
-    : places_(std::move(places)), writeTotals_(writeTotals), startTotals_(fileTotals) {
+ReceiptRecorder::ReceiptRecorder(RecorderPlaces places, const LoadedRegisterFile& loaded)
+    : places_(std::move(places)), writeTotals_(!loaded.error), startTotals_(loaded.contents.totals) {
   Journal::Opened opened = Journal::openForRecording(places_.journalFile);
   if (opened.notice) startNotices_.push_back(*opened.notice);
   if (opened.error) {
@@ -28,12 +27,18 @@ ReceiptRecorder::ReceiptRecorder(RecorderPlaces places, bool writeTotals, const 
     journalFailing_ = true;
   }
   if (opened.journal) journal_.emplace(std::move(*opened.journal));
-  if (journal_ && writeTotals_) recoverFromJournal(fileTotals, showShortcuts);
+  if (journal_ && writeTotals_) recoverFromJournal(loaded);
 }
 
-void ReceiptRecorder::recoverFromJournal(const TotalsRecord& fileTotals, bool showShortcuts) {
-  const std::vector<std::uint8_t> fileBlock = encodeTotalsBlock(fileTotals);
+void ReceiptRecorder::recoverFromJournal(const LoadedRegisterFile& loaded) {
+  const std::vector<std::uint8_t> fileBlock = encodeTotalsBlock(loaded.contents.totals);
+  const bool showShortcuts = loaded.contents.showShortcuts;
   try {
+    if (loaded.totalsDamaged) {
+      // The file's own block is not what this journal's run wrote: nothing is taken.
+      journal_->setFileTotals(fileBlock);
+      return;
+    }
     const auto snapshot = journal_->totalsSnapshot();
     const auto lastWritten = journal_->fileTotals();
     // Only when the file is as this journal's run last left it: a file written since by a

@@ -15,6 +15,7 @@
 
 #include "register/finished_receipt.h"
 #include "register/journal.h"
+#include "register/settings_file.h"
 #include "register/totals_record.h"
 
 namespace tolvarin {
@@ -27,10 +28,10 @@ struct RecorderPlaces {
 
 class ReceiptRecorder {
  public:
-  // Opens the journal for recording; the caller holds the register lock and has read
-  // fileTotals from the settings file. writeTotals false: the settings file is not to be
-  // written (its totals could not be read).
-  ReceiptRecorder(RecorderPlaces places, bool writeTotals, const TotalsRecord& fileTotals, bool showShortcuts);
+  // Opens the journal for recording; the caller holds the register lock and has read the
+  // settings file (loaded). A file that could not be read is never written; one whose
+  // totals were damaged (and start from zero) takes nothing from the journal.
+  ReceiptRecorder(RecorderPlaces places, const LoadedRegisterFile& loaded);
 
   // The totals to start from: the file's, or the journal's newer ones.
   const TotalsRecord& startTotals() const { return startTotals_; }
@@ -60,7 +61,7 @@ class ReceiptRecorder {
  private:
   // Adds the message when the place was working before, and notes whether it works now.
   static void note(std::optional<std::string> failure, bool& failing, std::vector<std::string>& messages);
-  void recoverFromJournal(const TotalsRecord& fileTotals, bool showShortcuts);
+  void recoverFromJournal(const LoadedRegisterFile& loaded);
   // Writes the settings file; on success the journal learns what the file now holds.
   std::optional<std::string> writeFile(const TotalsRecord& keptTotals, bool showShortcuts);
 

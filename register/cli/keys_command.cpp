@@ -157,8 +157,7 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   if (loaded.warning) sink.showMessage(*loaded.warning);
   // Totals that could not be read are not written back over the file's own.
-  ReceiptRecorder recorder({path, journalPathBeside(path), choices->salesFolder}, !loaded.error,
-                           loaded.contents.totals, loaded.contents.showShortcuts);
+  ReceiptRecorder recorder({path, journalPathBeside(path), choices->salesFolder}, loaded);
   for (const std::string& notice : recorder.takeStartNotices()) sink.showMessage(notice);
   RegisterEngine engine(sink);
   engine.load(loaded.contents.settings, recorder.startTotals());

@@ -260,7 +260,7 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenIsReportedOnceAndTheTotalsAreStil
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ReceiptRecorder recorder({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
+    ReceiptRecorder recorder({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile));
     // The journal file is created; then the disk is "full" for it.
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(fs::file_size(path)), static_cast<rlim_t>(fs::file_size(path))};
@@ -294,7 +294,7 @@ TEST_F(JournalTest, TotalsTheFileMissedAreTakenFromTheJournalAndANewerFileIsTrus
   keys({"100", "D1", "TOTAL", "250", "D2", "TOTAL"});
   {
     // A run that stops (killed) before the idle write of the file.
-    ReceiptRecorder run({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
+    ReceiptRecorder run({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile));
     TotalsRecord after;
     for (const FinishedReceipt& receipt : sink.receipts) {
       after.post(1, receipt.total, PostingKind::DepartmentSale, 1);
@@ -307,7 +307,7 @@ TEST_F(JournalTest, TotalsTheFileMissedAreTakenFromTheJournalAndANewerFileIsTrus
   expected.post(1, 106, PostingKind::DepartmentSale, 1);
   expected.post(1, 250, PostingKind::DepartmentSale, 1);
   {
-    ReceiptRecorder next({settingsFile, path, std::nullopt}, true, TotalsRecord{}, false);
+    ReceiptRecorder next({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile));
     EXPECT_EQ(next.startTotals(), expected);
     const auto notices = next.takeStartNotices();
     ASSERT_EQ(notices.size(), 1u);
@@ -318,12 +318,22 @@ TEST_F(JournalTest, TotalsTheFileMissedAreTakenFromTheJournalAndANewerFileIsTrus
   TotalsRecord restored;
   restored.post(2, 999, PostingKind::DepartmentSale, 1);
   ASSERT_FALSE(saveAtExit(settingsFile, restored, false));
-  ReceiptRecorder later({settingsFile, path, std::nullopt}, true, restored, false);
-  EXPECT_EQ(later.startTotals(), restored);
-  EXPECT_TRUE(later.takeStartNotices().empty());
-  // Nor is anything taken from the journal for a file whose totals could not be read.
-  ReceiptRecorder readOnly({settingsFile, path, std::nullopt}, false, TotalsRecord{}, false);
-  EXPECT_EQ(readOnly.startTotals(), TotalsRecord{});
+  {
+    ReceiptRecorder later({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile));
+    EXPECT_EQ(later.startTotals(), restored);
+    EXPECT_TRUE(later.takeStartNotices().empty());
+    TotalsRecord more = restored;
+    more.post(2, 1, PostingKind::DepartmentSale, 1);
+    later.record(sink.receipts[0], more, false);  // and stops before the file is written
+  }
+  // Nor is anything taken from the journal for a file that could not be read, or whose
+  // totals were found damaged (they start from zero).
+  LoadedRegisterFile unread = readRegisterFile(settingsFile);
+  unread.error = "could not be read";
+  EXPECT_EQ(ReceiptRecorder({settingsFile, path, std::nullopt}, unread).startTotals(), restored);
+  LoadedRegisterFile damaged;
+  damaged.totalsDamaged = true;
+  EXPECT_EQ(ReceiptRecorder({settingsFile, path, std::nullopt}, damaged).startTotals(), TotalsRecord{});
 }
 
 }  // namespace

@@ -107,8 +107,7 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
   if (const auto ini = readRegisterIni(registerIniPath())) choices_ = registerChoicesFrom(*ini);
   if (lock_) {
     // Totals that could not be read are not written over the file's own.
-    recorder_.emplace(RecorderPlaces{settingsFile_, journalPathBeside(settingsFile_), choices_.salesFolder},
-                      !loadError_, loaded.contents.totals, showShortcuts_);
+    recorder_.emplace(RecorderPlaces{settingsFile_, journalPathBeside(settingsFile_), choices_.salesFolder}, loaded);
     startNotices_ = recorder_->takeStartNotices();
   }
   engine_.load(loaded.contents.settings, recorder_ ? recorder_->startTotals() : loaded.contents.totals);

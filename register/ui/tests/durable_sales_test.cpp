@@ -104,8 +104,7 @@ TEST_F(RegisterWindowTest, TwentyKillsAtRandomMomentsLoseNoFinishedReceipt) {
       ASSERT_TRUE(lock);
       const LoadedRegisterFile loaded = loadAtStart(settingsFile());
       ASSERT_FALSE(loaded.error) << *loaded.error;
-      ReceiptRecorder recorder({settingsFile(), journalPathBeside(settingsFile()), std::nullopt}, true,
-                               loaded.contents.totals, loaded.contents.showShortcuts);
+      ReceiptRecorder recorder({settingsFile(), journalPathBeside(settingsFile()), std::nullopt}, loaded);
       for (const std::string& notice : recorder.takeStartNotices()) {
         EXPECT_NE(notice.find("taken from the journal"), std::string::npos) << notice;
       }
