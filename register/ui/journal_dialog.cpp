@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -90,6 +92,10 @@ CJournalDlg::CJournalDlg(Journal& journal, std::function<void(const std::string&
   view_->setFont(registerFont(16, 600));
   view_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }").arg(kTapeBackground.name()));
   view_->setMinimumWidth(260);
+  // Right-aligned, as the tape prints it.
+  QTextOption rightAligned = view_->document()->defaultTextOption();
+  rightAligned.setAlignment(Qt::AlignRight);
+  view_->document()->setDefaultTextOption(rightAligned);
 
   reprintButton_->setObjectName(QStringLiteral("reprintButton"));
   reprintButton_->setEnabled(false);
