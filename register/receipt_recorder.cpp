@@ -34,8 +34,11 @@ void ReceiptRecorder::recoverFromJournal(const LoadedRegisterFile& loaded) {
   const std::vector<std::uint8_t> fileBlock = encodeTotalsBlock(loaded.contents.totals);
   const bool showShortcuts = loaded.contents.showShortcuts;
   try {
-    if (loaded.totalsDamaged) {
-      // The file's own block is not what this journal's run wrote: nothing is taken.
+    // A damaged block is not what this journal's run wrote, and a file without settings
+    // (new or emptied) never held the journal's totals: nothing is taken for either.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(places_.settingsFile, error);
+    if (loaded.totalsDamaged || error || size < kSettingsBlockSize) {
       journal_->setFileTotals(fileBlock);
       return;
     }

@@ -334,6 +334,16 @@ TEST_F(JournalTest, TotalsTheFileMissedAreTakenFromTheJournalAndANewerFileIsTrus
   LoadedRegisterFile damaged;
   damaged.totalsDamaged = true;
   EXPECT_EQ(ReceiptRecorder({settingsFile, path, std::nullopt}, damaged).startTotals(), TotalsRecord{});
+  // A settings file made anew (empty: no settings to keep totals beside) starts from
+  // zero, whatever the journal kept from sales that could not be saved in it.
+  std::ofstream(settingsFile, std::ios::trunc).close();
+  {
+    ReceiptRecorder run({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile));
+    run.record(sink.receipts[0], expected, false);
+    EXPECT_TRUE(run.saveAtExit(expected, false).failed);
+  }
+  EXPECT_EQ(ReceiptRecorder({settingsFile, path, std::nullopt}, readRegisterFile(settingsFile)).startTotals(),
+            TotalsRecord{});
 }
 
 }  // namespace
