@@ -6,7 +6,7 @@ namespace tolvarin {
 
 std::optional<std::string> confirmSettings(const std::filesystem::path& path, const RegisterSettings& settings,
                                            RegisterEngine& engine) {
-  if (auto error = writeSettingsFile(path, settings, engine.totals())) return error;
+  if (auto error = writeSettingsFile(path, settings, engine.keptTotals())) return error;
   engine.applySettings(settings);
   return std::nullopt;
 }

@@ -39,7 +39,7 @@ void RegisterEngine::voidLastItem() {
     if (item.kind == PostingKind::Refund) totals_.post(item.department, line, PostingKind::DepartmentSale, count);
     totals_.post(item.department, line, PostingKind::Void, count);
     appendAmount(line);
-    print({"", std::to_string(item.quantity), "", "X."});
+    printPlain({"", std::to_string(item.quantity), "", "X."});
     print({"", amountText(amount), "", "@."});
     print({departmentLabel(item.department), amountText(line), "", "VD."});
     showSaleSubtotal();

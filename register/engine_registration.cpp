@@ -56,7 +56,7 @@ void RegisterEngine::registerQuantity(int department) {
   const bool refund = s.prevKey2 == KeyCode::RefundArmed;
   const Money unit = refund ? checkedMoney(-static_cast<std::int64_t>(s.entry)) : s.entry;
   const Money line = checkedMoney(static_cast<std::int64_t>(s.quantity) * unit);
-  print({"", std::to_string(s.quantity), "", "X."});
+  printPlain({"", std::to_string(s.quantity), "", "X."});
   print({"", amountText(unit), "", "@."});
   print(departmentLine(department, line));
   // One posting per unit, made at once: the amount is quantity x unit, the count the quantity.

@@ -28,7 +28,7 @@ void RegisterEngine::printManagementReport() {
   std::int64_t departmentsAndTaxes = 0;
   for (int department = 1; department <= kDepartmentCount; ++department) {
     const CountedAmount& pair = t.departments[static_cast<std::size_t>(department - 1)];
-    print({"", formatCount(pair.count), "", "."});
+    printPlain({"", formatCount(pair.count), "", "."});
     const TaxMark mark = taxMarkFor(departmentStatus(department));
     print({departmentLabel(department), amountText(pair.amount), std::string(mark.mark), std::string(mark.symbol)});
     departmentsAndTaxes += pair.amount;
@@ -50,14 +50,14 @@ void RegisterEngine::printManagementReport() {
   print({"", amountText(departmentsAndTaxes - refund.amount - voided.amount), "#", "ST."});
   for (const TenderReportRow& row : kTenderReportRows) {
     const CountedAmount& pair = t.kind(row.kind);
-    print({"", formatCount(pair.count), "", "."});
+    printPlain({"", formatCount(pair.count), "", "."});
     print({"", amountText(pair.amount), "", std::string(row.symbol)});
   }
   const std::int64_t drawer = static_cast<std::int64_t>(t.kind(PostingKind::Cash).amount) +
                               t.kind(PostingKind::ReceivedOnAccount).amount + t.kind(PostingKind::PaidOut).amount;
   print({"", amountText(drawer), "#", "CA."});
   print({"", amountText(t.kind(PostingKind::Check).amount), "#", "CK."});
-  printTrailer();
+  printTrailer(settings_.operateMode == kReportAndResetMode ? ReceiptKind::ZReport : ReceiptKind::XReport);
 }
 
 void RegisterEngine::printPluConfirmationReport() {
@@ -69,7 +69,7 @@ void RegisterEngine::printPluConfirmationReport() {
     print({departmentLabel(entry.department), amountText(entry.price), std::string(mark.mark),
            std::string(mark.symbol)});
   }
-  printTrailer();
+  printTrailer(ReceiptKind::PluReport);
 }
 
 void RegisterEngine::printPluSalesReport() {
@@ -80,7 +80,7 @@ void RegisterEngine::printPluSalesReport() {
     printText(pluLabel(plu) + composeTapeLine({"", formatCount(sales), "", "."}, measure_));
     print({"", amountText(static_cast<std::int64_t>(sales) * entry.price), "", "."});
   }
-  printTrailer();
+  printTrailer(ReceiptKind::PluReport);
 }
 
 }  // namespace tolvarin

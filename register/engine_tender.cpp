@@ -87,14 +87,15 @@ bool RegisterEngine::pressTender(RegisterKey key) {
 
 void RegisterEngine::closeSale() {
   sale_.balanceDue = 0;
-  printText("total price :" + amountText(sale_.saleTotal));
+  printText("total price :" + amountText(sale_.saleTotal), sale_.saleTotal);
   sale_.lastItem.voidable = false;
-  printTrailer();
+  printTrailer(ReceiptKind::Sale, sale_.saleTotal);
 }
 
-void RegisterEngine::printTrailer() {
+void RegisterEngine::printTrailer(ReceiptKind kind, std::int64_t total) {
   SaleState& s = sale_;
   const std::string eightSpaces(8, ' ');
+  if (training_) printText(std::string(kTrainingMark));
   ++s.receiptNumber;
   printText(clockTimeText(clock_) + eightSpaces + formatTwoDigits(s.receiptNumber) + ".");
   printText(std::string(20, '-'));
@@ -105,6 +106,17 @@ void RegisterEngine::printTrailer() {
   }
   printText("." + std::to_string(s.clerk) + ".");
   printText(clockDateText(clock_, settings_.dateMode) + eightSpaces + ".");
+  FinishedReceipt receipt;
+  receipt.number = s.receiptNumber;
+  receipt.clerk = s.clerk;
+  receipt.operateMode = settings_.operateMode;
+  receipt.kind = kind;
+  receipt.clock = clock_;
+  receipt.training = training_;
+  receipt.decimals = settings_.decimals;
+  receipt.total = total;
+  if (kind == ReceiptKind::XReport || kind == ReceiptKind::ZReport) receipt.reportTotals = totals_;
+  pending_.push_back({Output::Kind::ReceiptEnd, {}, {}, std::move(receipt)});
   // The subtotal field keeps the sale total.
   s.amounts.clear();
   s.tax = {};
@@ -122,7 +134,7 @@ bool RegisterEngine::pressReceivedOnAccount() {
   if (!startsNewSale(s)) return false;
   totals_.post(0, s.entry, PostingKind::ReceivedOnAccount, +1);
   print({"", amountText(s.entry), "", "RA."});
-  printTrailer();
+  printTrailer(ReceiptKind::Sale, s.entry);
   s.lastKey = KeyCode::None;
   return true;
 }
@@ -133,7 +145,7 @@ bool RegisterEngine::pressPaidOut() {
   s.entry = checkedMoney(-static_cast<std::int64_t>(s.entry));
   totals_.post(0, s.entry, PostingKind::PaidOut, +1);
   print({"", amountText(s.entry), "", "PO."});
-  printTrailer();
+  printTrailer(ReceiptKind::Sale, s.entry);
   s.lastKey = KeyCode::None;
   s.entry = 0;
   return true;

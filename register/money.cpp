@@ -52,4 +52,23 @@ std::string formatTwoDigits(int number) {
   return number >= 0 && number < 10 ? "0" + text : text;
 }
 
+std::optional<std::int64_t> amountValue(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  std::int64_t value = 0;
+  int digits = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point && digits > 0) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || digits >= 18) return std::nullopt;
+    value = value * 10 + (c - '0');
+    ++digits;
+  }
+  if (digits == 0 || (point && text.back() == '.')) return std::nullopt;
+  return negative ? -value : value;
+}
+
 }  // namespace tolvarin

@@ -3,7 +3,9 @@
 // setting. Intermediate results are worked out in 64 bits and must fit back into a
 // register; one that does not is refused instead of wrapping.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvarin {
 
@@ -27,6 +29,10 @@ double roundHalfAwayFromZero(double value);
 // decimals value outside 0..3 counts as 2. Worked out in whole numbers so that the
 // text is exact for every amount.
 std::string formatAmount(std::int64_t amount, int decimals);
+
+// The amount a formatAmount text stands for, in the smallest unit ("-1.05" is -105);
+// nothing for any other text.
+std::optional<std::int64_t> amountValue(std::string_view text);
 
 // Report counts: at least three digits, "-00" / "-0" before small negative counts.
 std::string formatCount(std::int64_t count);

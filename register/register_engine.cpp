@@ -23,6 +23,8 @@ void RegisterEngine::start() {
     showDisplay(0);
     return true;
   });
+  // The start line belongs to no receipt.
+  receiptLines_.clear();
 }
 
 void RegisterEngine::press(RegisterKey key) {
@@ -52,6 +54,16 @@ void RegisterEngine::replaceSettings(const RegisterSettings& settings) { setting
 
 void RegisterEngine::setClock(const std::tm& time) { clock_ = time; }
 
+void RegisterEngine::setTraining(bool training) {
+  if (training == training_) return;
+  if (training) {
+    shopTotals_ = totals_;
+  } else {
+    totals_ = shopTotals_;
+  }
+  training_ = training;
+}
+
 std::int64_t RegisterEngine::saleSubtotal() const {
   return sale_.amounts.sum();
 }
@@ -80,7 +92,10 @@ void RegisterEngine::transact(Work work) {
   outputs.swap(pending_);
   for (const Output& output : outputs) {
     switch (output.kind) {
-      case Output::Kind::Line: sink_.printLine(output.text); break;
+      case Output::Kind::Line:
+        receiptLines_.push_back({output.text, output.amount});
+        sink_.printLine(output.text);
+        break;
       case Output::Kind::ClearTape: sink_.clearTape(); break;
       case Output::Kind::Display:
         displayText_ = output.text;
@@ -91,6 +106,13 @@ void RegisterEngine::transact(Work work) {
         sink_.setSubtotal(output.text);
         break;
       case Output::Kind::Message: sink_.showMessage(output.text); break;
+      case Output::Kind::ReceiptEnd: {
+        FinishedReceipt receipt = *output.receipt;
+        receipt.lines.swap(receiptLines_);
+        receiptLines_.clear();
+        sink_.receiptFinished(receipt);
+        break;
+      }
     }
   }
 }
@@ -151,7 +173,7 @@ bool RegisterEngine::pressSubtotal() {
     print({"", amountText(sum), "", "ST."});
     s.lastAmount = sum;
   } else {
-    print({"", std::to_string(s.entry), "", "#."});  // an identification number
+    printPlain({"", std::to_string(s.entry), "", "#."});  // an identification number
     s.entry = 0;
   }
   s.lastKey = KeyCode::Subtotal;
@@ -246,9 +268,15 @@ TapeLine RegisterEngine::departmentLine(int department, Money amount) const {
   return {departmentLabel(department), amountText(amount), std::string(mark.mark), std::string(mark.symbol)};
 }
 
-void RegisterEngine::print(const TapeLine& line) { printText(composeTapeLine(line, measure_)); }
+void RegisterEngine::print(const TapeLine& line) {
+  printText(composeTapeLine(line, measure_), amountValue(line.amount));
+}
 
-void RegisterEngine::printText(std::string text) { pending_.push_back({Output::Kind::Line, std::move(text)}); }
+void RegisterEngine::printPlain(const TapeLine& line) { printText(composeTapeLine(line, measure_)); }
+
+void RegisterEngine::printText(std::string text, std::optional<std::int64_t> amount) {
+  pending_.push_back({Output::Kind::Line, std::move(text), amount});
+}
 
 void RegisterEngine::showDisplay(std::int64_t amount) {
   pending_.push_back({Output::Kind::Display, amountText(amount)});

@@ -5,10 +5,12 @@
 // a RegisterSink.
 #include <array>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "register/finished_receipt.h"
 #include "register/money.h"
 #include "register/register_key.h"
 #include "register/register_settings.h"
@@ -19,6 +21,8 @@
 namespace tolvarin {
 
 inline constexpr std::string_view kOperateModeMessage = "Please go to Settings to change Operate Mode";
+// The line a receipt printed in training starts its trailer with.
+inline constexpr std::string_view kTrainingMark = "TRAINING";
 
 // The key history codes.
 enum class KeyCode : int {
@@ -112,9 +116,16 @@ class RegisterEngine {
   // The clock tick (once a second, and once before start()); the trailer prints its
   // time and date texts.
   void setClock(const std::tm& time);
+  // Training: from here the sales post to a copy of the totals, which is dropped when
+  // training ends; the receipts print "TRAINING". keptTotals() stays the shop's own.
+  void setTraining(bool training);
+  bool training() const { return training_; }
 
   const RegisterSettings& settings() const { return settings_; }
+  // The totals the register works with (in training, the training copy).
   const TotalsRecord& totals() const { return totals_; }
+  // The shop's totals: what the settings file keeps.
+  const TotalsRecord& keptTotals() const { return training_ ? shopTotals_ : totals_; }
   const SaleState& sale() const { return sale_; }
   std::int64_t saleSubtotal() const;
   const std::string& displayText() const { return displayText_; }
@@ -122,9 +133,11 @@ class RegisterEngine {
 
  private:
   struct Output {
-    enum class Kind { Line, ClearTape, Display, Subtotal, Message };
+    enum class Kind { Line, ClearTape, Display, Subtotal, Message, ReceiptEnd };
     Kind kind;
     std::string text;
+    std::optional<std::int64_t> amount{};     // a line's money
+    std::optional<FinishedReceipt> receipt{};  // ReceiptEnd
   };
 
   // Runs one key's work. The work returns false to refuse the key; a refused key, or
@@ -158,7 +171,8 @@ class RegisterEngine {
   void voidLastItem();
   void applyDiscount(Money rate, Money base);
   void closeSale();
-  void printTrailer();
+  // The trailer that ends a receipt or report; total is what the customer paid.
+  void printTrailer(ReceiptKind kind = ReceiptKind::Sale, std::int64_t total = 0);
   void printManagementReport();
   void printPluConfirmationReport();
   void printPluSalesReport();
@@ -173,8 +187,11 @@ class RegisterEngine {
   void shiftKeys(KeyCode newest);
 
   TapeLine departmentLine(int department, Money amount) const;
+  // A line whose amount is money (the journal keeps its value).
   void print(const TapeLine& line);
-  void printText(std::string text);
+  // A line whose amount is a count, a quantity or an identification number.
+  void printPlain(const TapeLine& line);
+  void printText(std::string text, std::optional<std::int64_t> amount = std::nullopt);
   void showDisplay(std::int64_t amount);
   void showSubtotal(std::string text);
   void showSaleSubtotal();
@@ -191,6 +208,9 @@ class RegisterEngine {
   std::string subtotalText_;
   std::vector<Output> pending_;
   std::string refusal_;  // the reason of the key being refused, when it has one
+  std::vector<ReceiptLine> receiptLines_;  // printed since the last receipt ended
+  bool training_ = false;
+  TotalsRecord shopTotals_;  // the shop's totals while training
 };
 
 }  // namespace tolvarin

@@ -3,6 +3,8 @@
 // window, the display, the subtotal field, the error sound and a message box.
 #include <string_view>
 
+#include "register/finished_receipt.h"
+
 namespace tolvarin {
 
 class RegisterSink {
@@ -19,6 +21,8 @@ class RegisterSink {
   // (refusal_reason.h); sinks that show no reason leave it be.
   virtual void showRefusalReason(std::string_view /*reason*/) {}
   virtual void showMessage(std::string_view text) = 0;
+  // A receipt or report has printed its trailer (after its lines reached printLine).
+  virtual void receiptFinished(const FinishedReceipt& /*receipt*/) {}
 };
 
 }  // namespace tolvarin

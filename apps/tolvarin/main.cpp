@@ -15,10 +15,17 @@ constexpr std::string_view kWindowUsage =
     "       with no arguments, opens the register window; when one is already open\n"
     "       on this settings file, it is brought forward instead\n";
 constexpr std::string_view kKeysUsage =
-    "usage: tolvarin keys [--settings FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] TOKEN...\n";
+    "usage: tolvarin keys [--settings FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--training on|off]\n"
+    "                     [--sales-folder DIR] TOKEN...\n";
 constexpr std::string_view kSettingsUsage =
     "usage: tolvarin settings show [--settings FILE]\n"
-    "       tolvarin settings set --password N [--settings FILE] name=value...\n";
+    "       tolvarin settings set --password N [--settings FILE] name=value...\n"
+    "       tolvarin settings export FILE --password N [--settings FILE]\n"
+    "       tolvarin settings import FILE --password N [--settings FILE]\n";
+constexpr std::string_view kJournalUsage =
+    "usage: tolvarin journal list [--day YYYY-MM-DD] [--settings FILE | --journal FILE]\n"
+    "       tolvarin journal show N [--settings FILE | --journal FILE]\n"
+    "       tolvarin journal export FILE [--day YYYY-MM-DD] [--settings FILE | --journal FILE]\n";
 
 bool asksForHelp(const tolvarin::cli::Arguments& args) {
   return std::find(args.begin(), args.end(), "--help") != args.end();
@@ -38,16 +45,17 @@ int main(int argc, char** argv) {
     }
     if (command == "--help" && argc == 2) {
       std::cout << kWindowUsage << "usage: tolvarin --help | --version\n       tolvarin COMMAND --help\n\n"
-                << kKeysUsage << kSettingsUsage;
+                << kKeysUsage << kSettingsUsage << kJournalUsage;
       return 0;
     }
-    if ((command == "keys" || command == "settings") && asksForHelp(args)) {
-      std::cout << (command == "keys" ? kKeysUsage : kSettingsUsage);
+    if ((command == "keys" || command == "settings" || command == "journal") && asksForHelp(args)) {
+      std::cout << (command == "keys" ? kKeysUsage : command == "settings" ? kSettingsUsage : kJournalUsage);
       return 0;
     }
     if (command == "keys") return tolvarin::cli::runKeysCommand(args, std::cout, std::cerr);
     if (command == "settings") return tolvarin::cli::runSettingsCommand(args, std::cout, std::cerr);
-    std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings\n";
+    if (command == "journal") return tolvarin::cli::runJournalCommand(args, std::cout, std::cerr);
+    std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings|journal\n";
     return tolvarin::cli::kUsageError;
   }
   if (const auto problem = zentivo::front::execWindowProgram("tolvarin-window", argv)) {

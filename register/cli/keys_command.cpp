@@ -1,9 +1,12 @@
-// tolvarin keys [--settings FILE] [--clock "YYYY-MM-DD HH:MM:SS"] TOKEN...
+// tolvarin keys [--settings FILE] [--clock "YYYY-MM-DD HH:MM:SS"] [--training on|off]
+//               [--sales-folder DIR] TOKEN...
 // Loads the settings file as the register does at start, presses the keys, saves as at
-// exit. stdout: the tape. stderr, in order: "signal" (or "signal: <why>" when the
+// exit; every finished receipt is written to the settings file and the journal as the
+// window writes it. stdout: the tape. stderr, in order: "signal" (or "signal: <why>" when the
 // register says why it refused the key), "message: <text>"; at the end
 // "display: <text>" and "subtotal: <text>".
 #include <chrono>
+#include <functional>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -11,7 +14,11 @@
 #include "register/cli/command_options.h"
 #include "register/cli/commands.h"
 #include "register/cli/key_tokens.h"
+#include "register/journal.h"
 #include "register/password_gate.h"
+#include "register/receipt_recorder.h"
+#include "register/register_choices.h"
+#include "register/register_ini.h"
 #include "register/register_engine.h"
 #include "register/register_file_lock.h"
 #include "register/settings_file.h"
@@ -34,6 +41,10 @@ class CommandSink : public RegisterSink {
     reason_.clear();
   }
   void showMessage(std::string_view text) override { err_ << "message: " << text << '\n'; }
+  void receiptFinished(const FinishedReceipt& receipt) override {
+    if (onReceipt_) onReceipt_(receipt);
+  }
+  void onReceipt(std::function<void(const FinishedReceipt&)> handler) { onReceipt_ = std::move(handler); }
 
   const std::vector<std::string>& tape() const { return tape_; }
 
@@ -41,6 +52,7 @@ class CommandSink : public RegisterSink {
   std::ostream& err_;
   std::vector<std::string> tape_;
   std::string reason_;
+  std::function<void(const FinishedReceipt&)> onReceipt_;
 };
 
 // A real calendar time: "2026-02-30 00:00:00" or "24:00:00" is refused.
@@ -55,6 +67,27 @@ std::optional<std::tm> parseClock(const std::string& text) {
   if (!date.ok() || time.tm_hour > 23 || time.tm_min > 59 || time.tm_sec > 59) return std::nullopt;
   time.tm_wday = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding());
   return time;
+}
+
+// The choices of tolvarin.ini, unless the command line says.
+std::optional<RegisterChoices> runChoices(const CommandLine& commandLine, std::ostream& err) {
+  RegisterChoices choices;
+  if (const auto ini = readRegisterIni(registerIniPath())) choices = registerChoicesFrom(*ini);
+  if (const auto found = commandLine.options.find("training"); found != commandLine.options.end()) {
+    if (found->second != "on" && found->second != "off") {
+      err << "tolvarin keys: --training wants on or off, not \"" << found->second << "\"\n";
+      return std::nullopt;
+    }
+    choices.training = found->second == "on";
+  }
+  if (const auto found = commandLine.options.find("sales-folder"); found != commandLine.options.end()) {
+    if (found->second.empty()) {
+      err << "tolvarin keys: --sales-folder wants a folder\n";
+      return std::nullopt;
+    }
+    choices.salesFolder = found->second;
+  }
+  return choices;
 }
 
 std::tm localNow() {
@@ -76,7 +109,7 @@ void logOn(RegisterEngine& engine, const ClerkLogonStep& step, std::ostream& err
 }  // namespace
 
 int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  const ParsedCommandLine parsed = parseCommandLine(args, {"settings", "clock"});
+  const ParsedCommandLine parsed = parseCommandLine(args, {"settings", "clock", "training", "sales-folder"});
   if (!parsed.commandLine) {
     err << "tolvarin keys: " << parsed.error << '\n';
     return kUsageError;
@@ -91,6 +124,8 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     }
     clock = *fixed;
   }
+  const auto choices = runChoices(commandLine, err);
+  if (!choices) return kUsageError;
   // Every token is checked before the file is touched.
   std::vector<KeyStep> steps;
   for (const std::string& token : commandLine.words) {
@@ -121,8 +156,17 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     status = kRefused;
   }
   if (loaded.warning) sink.showMessage(*loaded.warning);
+  // Totals that could not be read are not written back over the file's own.
+  ReceiptRecorder recorder({path, journalPathBeside(path), choices->salesFolder}, loaded);
+  for (const std::string& notice : recorder.takeStartNotices()) sink.showMessage(notice);
   RegisterEngine engine(sink);
-  engine.load(loaded.contents.settings, loaded.contents.totals);
+  engine.load(loaded.contents.settings, recorder.startTotals());
+  engine.setTraining(choices->training);
+  sink.onReceipt([&](const FinishedReceipt& receipt) {
+    for (const std::string& message : recorder.record(receipt, engine.keptTotals(), loaded.contents.showShortcuts)) {
+      sink.showMessage(message);
+    }
+  });
   engine.setClock(clock);
   engine.start();
   for (const KeyStep& step : steps) {
@@ -132,13 +176,9 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
       logOn(engine, std::get<ClerkLogonStep>(step), err);
     }
   }
-  // Totals that could not be read are not written back over the file's own.
-  if (!loaded.error) {
-    if (const auto error = saveAtExit(path, engine.totals(), loaded.contents.showShortcuts)) {
-      sink.showMessage(*error);
-      status = kRefused;
-    }
-  }
+  const auto save = recorder.saveAtExit(engine.keptTotals(), loaded.contents.showShortcuts);
+  if (save.message) sink.showMessage(*save.message);
+  if (save.failed) status = kRefused;
   for (const std::string& line : sink.tape()) out << line << '\n';
   err << "display: " << engine.displayText() << '\n';
   err << "subtotal: " << engine.subtotalText() << '\n';

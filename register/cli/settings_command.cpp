@@ -1,10 +1,16 @@
 // tolvarin settings show [--settings FILE]
 // tolvarin settings set --password N [--settings FILE] name=value...
+// tolvarin settings export|import FILE --password N [--settings FILE]
+#include <cerrno>
 #include <ostream>
 
 #include "register/cli/command_options.h"
 #include "register/cli/commands.h"
-#include "register/cli/setting_names.h"
+#include "register/programming_file.h"
+#include "register/setting_names.h"
+#include "register/regular_file.h"
+#include "settings/atomic_file.h"
+#include "settings/ini_file.h"
 #include "register/master_code.h"
 #include "register/password_gate.h"
 #include "register/register_file_lock.h"
@@ -146,11 +152,101 @@ int setSettings(const CommandLine& commandLine, std::ostream& err) {
   return kSuccess;
 }
 
+// The password must open the settings (the manager's or the master code).
+bool passwordAccepted(const std::string& command, const std::string& password, std::int32_t managerPassword,
+                      std::ostream& err) {
+  std::string iniProblem;
+  const std::int32_t code = masterCode(&iniProblem);
+  if (!iniProblem.empty()) err << command << iniProblem << '\n';
+  const PasswordCheck check = PasswordGate(managerPassword, code).check(password);
+  if (!check.accepted) err << command << check.message << '\n';
+  return check.accepted;
+}
+
+// export: the programming of the settings file as text (passwords too: it is a backup,
+// so the password is asked first). import: the text's programming into the settings file,
+// its totals kept; a text that does not read whole changes nothing.
+int transferProgramming(bool exporting, const CommandLine& commandLine, std::ostream& err) {
+  const std::string command = std::string("tolvarin settings ") + (exporting ? "export" : "import") + ": ";
+  const auto password = commandLine.options.find("password");
+  if (password == commandLine.options.end()) {
+    err << command << "--password is required\n";
+    return kUsageError;
+  }
+  if (commandLine.words.size() != 1 || commandLine.words.front().empty()) {
+    err << command << "say which file\n";
+    return kUsageError;
+  }
+  const std::filesystem::path backup = commandLine.words.front();
+  const std::filesystem::path path = settingsPath(commandLine);
+  if (const auto unusable = unusableSettingsFile(commandLine)) {
+    err << command << *unusable << '\n';
+    return kRefused;
+  }
+  std::string text;
+  if (!exporting) {
+    // Read before the register file is locked: a slow or refused file holds up no one.
+    const RegularFileRead read = readRegularFile(backup, static_cast<std::size_t>(zentivo::settings::kMostIniFileBytes) + 1);
+    if (read.missing || read.error) {
+      err << command << (read.error ? *read.error : couldNotOpenMessage(backup, ENOENT)) << '\n';
+      return kRefused;
+    }
+    if (read.bytes.size() > zentivo::settings::kMostIniFileBytes) {
+      err << command << backup.string() << " is larger than 1 MiB and was not read\n";
+      return kRefused;
+    }
+    text = read.bytes;
+  }
+  std::string lockError;
+  const auto lock = lockRegisterFile(path, kRegisterLockWait, &lockError);
+  if (!lock) {
+    err << command << lockError << '\n';
+    return kRefused;
+  }
+  LoadedRegisterFile loaded = readRegisterFile(path);
+  if (loaded.error) {
+    err << command << *loaded.error << '\n';
+    return kRefused;
+  }
+  if (!passwordAccepted(command, password->second, loaded.contents.settings.managerPassword, err)) return kRefused;
+  if (exporting) {
+    int errorNumber = 0;
+    if (!zentivo::settings::writeFileAtomically(backup, programmingText(loaded.contents.settings), nullptr,
+                                                &errorNumber)) {
+      err << command << couldNotWriteMessage(backup, errorNumber) << '\n';
+      return kRefused;
+    }
+    return kSuccess;
+  }
+  const ProgrammingRead programming = readProgramming(text, loaded.contents.settings);
+  if (!programming.settings) {
+    err << command << backup.string() << " " << programming.error << "; nothing was changed\n";
+    return kRefused;
+  }
+  if (loaded.totalsDamaged) {
+    err << command << *loaded.warning << " Nothing was changed.\n";
+    return kRefused;
+  }
+  if (const auto error = writeSettingsFile(path, *programming.settings, loaded.contents.totals)) {
+    err << command << *error << '\n';
+    return kRefused;
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 int runSettingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && (args.front() == "export" || args.front() == "import")) {
+    const ParsedCommandLine parsed = parseCommandLine(Arguments(args.begin() + 1, args.end()), {"settings", "password"});
+    if (!parsed.commandLine) {
+      err << "tolvarin settings " << args.front() << ": " << parsed.error << '\n';
+      return kUsageError;
+    }
+    return transferProgramming(args.front() == "export", *parsed.commandLine, err);
+  }
   if (args.empty() || (args.front() != "show" && args.front() != "set")) {
-    err << "tolvarin settings: say show or set\n";
+    err << "tolvarin settings: say show, set, export or import\n";
     return kUsageError;
   }
   const bool show = args.front() == "show";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "register/journal.h"
 #include "register/register_file_lock.h"
 #include "register/tests/command_run.h"
 #include "register/settings_file.h"
@@ -75,12 +76,14 @@ class TolvarinFileSafetyTest : public ::testing::Test {
   static void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   }
-  // The folder's entries besides the settings file and its lock.
+  // The folder's entries besides the settings file, its lock and the journal.
   std::vector<std::string> strayFiles() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(directory)) {
       const std::string name = entry.path().filename().string();
-      if (name != kSettingsFileName && name != std::string(kSettingsFileName) + ".lock") names.push_back(name);
+      if (name != kSettingsFileName && name != std::string(kSettingsFileName) + ".lock" && name != kJournalFileName) {
+        names.push_back(name);
+      }
     }
     return names;
   }
@@ -99,6 +102,11 @@ TEST_F(TolvarinFileSafetyTest, TwentyParallelRunsRecordTwentySales) {
   EXPECT_THAT(totals, HasSubstr("total.department_1_amount=2000\n"));
   EXPECT_THAT(totals, HasSubstr("total.cash_count=20\n"));
   EXPECT_THAT(strayFiles(), ::testing::IsEmpty());
+  // The lock kept the runs apart in the journal too: twenty whole receipts.
+  Journal::Opened journal = Journal::openForReading(journalPathBeside(file));
+  ASSERT_TRUE(journal.journal) << journal.error.value_or("");
+  EXPECT_EQ(journal.journal->list().size(), static_cast<std::size_t>(kRuns));
+  EXPECT_EQ(journal.journal->integrityCheck(), "ok");
 }
 
 TEST_F(TolvarinFileSafetyTest, ParallelSettingsAndKeysKeepEverySettingAndSale) {

@@ -17,9 +17,11 @@ class RecordingSink : public RegisterSink {
   void showRefusalReason(std::string_view reason) override { reasons.emplace_back(reason); }
   void errorSignal() override { ++signals; }
   void showMessage(std::string_view text) override { messages.emplace_back(text); }
+  void receiptFinished(const FinishedReceipt& receipt) override { receipts.push_back(receipt); }
 
   std::vector<std::string> tape;
   std::vector<std::string> messages;
+  std::vector<FinishedReceipt> receipts;
   std::vector<std::string> reasons;
   std::string display;
   std::string subtotal;

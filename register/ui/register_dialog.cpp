@@ -13,8 +13,11 @@
 #include <QWindow>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "register/clock_text.h"
+#include "register/journal.h"
+#include "register/register_ini.h"
 #include "register/settings_file.h"
 #include "register/ui/error_signal.h"
 #include "register/ui/message.h"
@@ -35,6 +38,8 @@ constexpr int kKeyWidth = 58;
 constexpr int kKeyHeight = 46;
 // A `tolvarin keys` run holds the file for a moment; another window holds it for good.
 constexpr std::chrono::milliseconds kLockWait{1500};
+// How long the register is idle after a receipt before the settings file is written.
+constexpr std::chrono::milliseconds kIdleFlush{1000};
 
 std::tm localNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -66,6 +71,7 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
       subtotal_(new QLabel(this)),
       status_(new QLabel(this)),
       clock_(new QTimer(this)),
+      flushTimer_(new QTimer(this)),
       sound_(std::make_unique<ErrorSignal>()) {
   setObjectName(QStringLiteral("CRegisterDlg"));
   setWindowTitle(QString::fromLatin1(kKeyPadTitle));
@@ -100,7 +106,19 @@ CRegisterDlg::CRegisterDlg(const std::filesystem::path& settingsFile, LockAttemp
   const LoadedRegisterFile loaded = lock_ ? loadAtStart(settingsFile_) : readRegisterFile(settingsFile_);
   loadError_ = lock_ ? loaded.error : std::optional<std::string>(attempt.error);
   showShortcuts_ = loaded.contents.showShortcuts;
-  engine_.load(loaded.contents.settings, loaded.contents.totals);
+  if (const auto ini = readRegisterIni(registerIniPath())) choices_ = registerChoicesFrom(*ini);
+  if (lock_) {
+    // Totals that could not be read are not written over the file's own.
+    recorder_.emplace(RecorderPlaces{settingsFile_, journalPathBeside(settingsFile_), choices_.salesFolder}, loaded);
+    startNotices_ = recorder_->takeStartNotices();
+  }
+  engine_.load(loaded.contents.settings, recorder_ ? recorder_->startTotals() : loaded.contents.totals);
+  // The journal keeps each receipt's totals at once; the settings file follows when the
+  // register has been idle a moment.
+  flushTimer_->setSingleShot(true);
+  flushTimer_->setInterval(kIdleFlush);
+  connect(flushTimer_, &QTimer::timeout, this, &CRegisterDlg::flushTotals);
+  applyTraining();
   subtotal_->setText(fromView(formatAmount(0, loaded.contents.settings.decimals)));
   tickClock();
   engine_.start();
@@ -152,6 +170,7 @@ void CRegisterDlg::showWindows() {
   // Once the event loop runs, so that a quit request during the message ends the program.
   QTimer::singleShot(0, this, [this] {
     if (loadError_) showMessage(*loadError_);
+    for (const std::string& notice : std::exchange(startNotices_, {})) showMessage(notice);
     if (showShortcuts_) openShortcuts();
   });
 }
@@ -237,11 +256,12 @@ void CRegisterDlg::saveAtExit() {
   saved_ = true;
   emit exiting();
   clock_->stop();
+  flushTimer_->stop();
   storeTapePlacement(*tape_);
   // Totals that could not be read at start are not written over the file's own.
-  if (loadError_ || !lock_) return;
-  if (const auto error = tolvarin::saveAtExit(settingsFile_, engine_.totals(), showShortcuts_)) {
-    qWarning("tolvarin: %s", error->c_str());
+  if (loadError_ || !recorder_) return;
+  if (const auto save = recorder_->saveAtExit(engine_.keptTotals(), showShortcuts_); save.message) {
+    qWarning("tolvarin: %s", save.message->c_str());
   }
 }
 
@@ -286,6 +306,31 @@ void CRegisterDlg::setShowShortcutsAtStart(bool show) {
 }
 
 void CRegisterDlg::showMessage(std::string_view text) { showRegisterMessage(this, fromView(text)); }
+
+void CRegisterDlg::receiptFinished(const FinishedReceipt& receipt) {
+  if (!recorder_) return;
+  // On disk before the next key is taken.
+  for (const std::string& message : recorder_->record(receipt, engine_.keptTotals(), showShortcuts_)) {
+    showMessage(message);
+  }
+  if (recorder_->fileBehind()) flushTimer_->start();
+}
+
+void CRegisterDlg::flushTotals() {
+  if (!recorder_ || saved_) return;
+  for (const std::string& message : recorder_->flush(engine_.keptTotals(), showShortcuts_)) showMessage(message);
+}
+
+void CRegisterDlg::applyTraining() {
+  const bool training = choices_.training || exampleHolds_ > 0;
+  engine_.setTraining(training);
+  tape_->setTraining(training);
+}
+
+void CRegisterDlg::holdExampleTraining(bool hold) {
+  exampleHolds_ = std::max(0, exampleHolds_ + (hold ? 1 : -1));
+  applyTraining();
+}
 
 int CRegisterDlg::measureText(std::string_view text) const {
   return QFontMetrics(font()).horizontalAdvance(fromView(text));

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "register/receipt_recorder.h"
+#include "register/register_choices.h"
 #include "register/register_engine.h"
 #include "register/register_file_lock.h"
 #include "register/register_sink.h"
@@ -29,6 +31,7 @@ class ErrorSignal;
 
 inline constexpr const char* kKeyPadTitle = "VemoPOS (Point of Sale)";
 inline constexpr const char* kAboutEntry = "&About Tolvarin...";
+inline constexpr const char* kJournalEntry = "&Journal...";
 
 class CRegisterDlg : public QWidget, private RegisterSink {
   Q_OBJECT
@@ -71,6 +74,17 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   CShortcutsDlg* openShortcuts();
   void printTape();
   void showAbout();
+  // The journal window, behind the manager password.
+  void openJournal();
+
+  // Training (from the settings) and the sales export folder, as tolvarin.ini keeps them.
+  const RegisterChoices& choices() const { return choices_; }
+  // New choices from the settings dialog: stored in tolvarin.ini and used from now on.
+  void applyChoices(const RegisterChoices& choices);
+  // While a shortcuts window has the examples' values on, the register trains.
+  void holdExampleTraining(bool hold);
+  // What records each finished receipt; null when this run does not hold the file.
+  ReceiptRecorder* recorder() { return recorder_ ? &*recorder_ : nullptr; }
   // A second start asked for the register: the windows come forward.
   void bringForward();
   // Moves the pad directly below the tape window's frame.
@@ -106,8 +120,12 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   void errorSignal() override;
   void showRefusalReason(std::string_view reason) override;
   void showMessage(std::string_view text) override;
+  void receiptFinished(const FinishedReceipt& receipt) override;
 
   void buildKeys();
+  void applyTraining();
+  // Writes the settings file once the journal holds newer totals.
+  void flushTotals();
   void tickClock();
   // True when the key went to the pad or the tape window (not a help window or a list).
   bool typedInRegisterWindow(QObject* watched) const;
@@ -122,6 +140,7 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   QLabel* subtotal_;
   QLabel* status_;
   QTimer* clock_;
+  QTimer* flushTimer_;
   std::unique_ptr<ErrorSignal> sound_;
   std::vector<std::pair<PadAction, zentivo::ui::SkinButton*>> buttons_;
   std::vector<QPointer<CShortcutsDlg>> shortcuts_;
@@ -130,6 +149,10 @@ class CRegisterDlg : public QWidget, private RegisterSink {
   std::optional<QPoint> requestedPlace_;
   std::optional<int> keyOfClosingList_;  // the key that closed an open list, still on its way  // where placeBelowTape last asked the pad to go
   int errorSignals_ = 0;
+  RegisterChoices choices_;
+  std::optional<ReceiptRecorder> recorder_;  // only with the lock: one writer of the journal
+  std::vector<std::string> startNotices_;
+  int exampleHolds_ = 0;
 };
 
 }  // namespace tolvarin::ui

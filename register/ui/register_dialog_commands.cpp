@@ -9,9 +9,11 @@
 
 #include "register/confirm_settings.h"
 #include "register/master_code.h"
+#include "register/register_ini.h"
 #include "register/password_gate.h"
 #include "register/settings_file.h"
 #include "register/ui/clerk_logon_dialog.h"
+#include "register/ui/journal_dialog.h"
 #include "register/ui/message.h"
 #include "register/ui/password_dialog.h"
 #include "register/ui/register_dialog.h"
@@ -20,6 +22,7 @@
 #include "register/ui/tape_dialog.h"
 #include "register/ui/tape_placement.h"
 #include "register/ui/tape_print.h"
+#include "window_kit/qt_text.h"
 
 namespace tolvarin::ui {
 
@@ -42,8 +45,59 @@ void CRegisterDlg::openSettings() {
   if (file.error) showMessage(*file.error);
   const RegisterSettings& shown = file.error ? engine_.settings() : file.contents.settings;
   CSettingsDlg dialog(shown, this);
+  dialog.setChoices(choices_);
   dialog.setSaver([this](const RegisterSettings& settings) { return confirmSettings(settingsFile_, settings, engine_); });
-  if (dialog.exec() == QDialog::Accepted) emit settingsConfirmed();
+  if (dialog.exec() != QDialog::Accepted) return;
+  applyChoices(dialog.choices());
+  emit settingsConfirmed();
+}
+
+void CRegisterDlg::applyChoices(const RegisterChoices& choices) {
+  if (choices == choices_) return;
+  choices_ = choices;
+  if (recorder_) recorder_->setSalesFolder(choices_.salesFolder);
+  applyTraining();
+  std::string problem;
+  auto ini = readRegisterIni(registerIniPath(), &problem);
+  // A file that was not read is not replaced: it may hold the master code.
+  if (!ini || !problem.empty()) {
+    showMessage(problem + " Training and the sales export folder are used until the register closes.");
+    return;
+  }
+  storeRegisterChoices(*ini, choices_);
+  if (!ini->save(registerIniPath())) {
+    showMessage("Couldn't write " + registerIniPath().string() +
+                "; training and the sales export folder are used until the register closes.");
+  }
+}
+
+void CRegisterDlg::openJournal() {
+  if (!recorder_) {
+    showMessage(loadError_.value_or("The register file is in use by another run."));
+    return;
+  }
+  Journal* journal = recorder_->journal();
+  if (!journal) {
+    showMessage("The journal " + journalPathBeside(settingsFile_).string() + " cannot be used this run.");
+    return;
+  }
+  const auto askPassword = [this] {
+    CPasswordDlg password(PasswordGate(engine_.settings().managerPassword, masterCode()), this);
+    return password.exec() == QDialog::Accepted;
+  };
+  if (!askPassword()) return;
+  CJournalDlg dialog(
+      *journal,
+      [this](const std::string& text) {
+        std::string_view rest = text;
+        while (!rest.empty()) {
+          const auto end = rest.find('\n');
+          tape_->printLine(zentivo::ui::fromView(rest.substr(0, end)));
+          rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        }
+      },
+      askPassword, this);
+  dialog.exec();
 }
 
 CShortcutsDlg* CRegisterDlg::openShortcuts() {
@@ -82,6 +136,7 @@ void CRegisterDlg::showAbout() {
 void CRegisterDlg::contextMenuEvent(QContextMenuEvent* event) {
   // The window menu's own entry.
   QMenu menu(this);
+  menu.addAction(QString::fromLatin1(kJournalEntry), this, &CRegisterDlg::openJournal);
   menu.addSeparator();
   menu.addAction(QString::fromLatin1(kAboutEntry), this, &CRegisterDlg::showAbout);
   menu.exec(event->globalPos());

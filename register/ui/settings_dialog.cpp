@@ -1,6 +1,8 @@
 #include "register/ui/settings_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,8 +18,13 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cerrno>
 
+#include "register/programming_file.h"
+#include "register/regular_file.h"
 #include "register/tax_status.h"
+#include "settings/atomic_file.h"
+#include "settings/ini_file.h"
 #include "register/ui/message.h"
 #include "register/ui/title_width.h"
 
@@ -85,6 +92,7 @@ CSettingsDlg::CSettingsDlg(const RegisterSettings& fromFile, QWidget* parent) : 
   grid->addWidget(passwordGroup(), 4, 0);
   grid->addWidget(taxGroup(), 0, 1, 5, 1);
   grid->addWidget(pluGroup(), 0, 2, 5, 1);
+  grid->addWidget(registerGroup(), 5, 0, 1, 3);
 
   auto* buttons = new QDialogButtonBox(this);
   auto* save = buttons->addButton(QStringLiteral("Click here to save changes"), QDialogButtonBox::AcceptRole);
@@ -357,6 +365,82 @@ void CSettingsDlg::accept() {
     }
   }
   QDialog::accept();
+}
+
+QGroupBox* CSettingsDlg::registerGroup() {
+  auto* box = new QGroupBox(QStringLiteral("Training, sales data and programming backup"), this);
+  auto* layout = new QHBoxLayout(box);
+  training_ = new QCheckBox(QStringLiteral("&Training mode (sales do not count)"), box);
+  training_->setObjectName(QStringLiteral("trainingBox"));
+  salesFolder_ = new QLineEdit(box);
+  salesFolder_->setObjectName(QStringLiteral("salesFolderField"));
+  salesFolder_->setPlaceholderText(QStringLiteral("no export"));
+  auto* choose = new QPushButton(QStringLiteral("C&hoose..."), box);
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Sales data folder"), salesFolder_->text());
+    if (!folder.isEmpty()) salesFolder_->setText(folder);
+  });
+  auto* save = new QPushButton(QStringLiteral("&Save programming..."), box);
+  save->setObjectName(QStringLiteral("saveProgrammingButton"));
+  connect(save, &QPushButton::clicked, this, [this] {
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save programming"),
+                                                      QStringLiteral("programming.ini"), QStringLiteral("Programming (*.ini)"));
+    if (!file.isEmpty()) report(saveProgramming(file.toStdString()));
+  });
+  auto* load = new QPushButton(QStringLiteral("L&oad programming..."), box);
+  load->setObjectName(QStringLiteral("loadProgrammingButton"));
+  connect(load, &QPushButton::clicked, this, [this] {
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Load programming"), QString(),
+                                                      QStringLiteral("Programming (*.ini);;All files (*)"));
+    if (!file.isEmpty()) report(loadProgramming(file.toStdString()));
+  });
+  layout->addWidget(training_);
+  layout->addWidget(new QLabel(QStringLiteral("X/Z sales data (CSV) to:"), box));
+  layout->addWidget(salesFolder_, 1);
+  layout->addWidget(choose);
+  layout->addWidget(save);
+  layout->addWidget(load);
+  return box;
+}
+
+void CSettingsDlg::setChoices(const RegisterChoices& choices) {
+  training_->setChecked(choices.training);
+  salesFolder_->setText(choices.salesFolder ? QString::fromStdString(choices.salesFolder->string()) : QString());
+}
+
+RegisterChoices CSettingsDlg::choices() const {
+  RegisterChoices choices;
+  choices.training = training_->isChecked();
+  const QString folder = salesFolder_->text().trimmed();
+  if (!folder.isEmpty()) choices.salesFolder = folder.toStdString();
+  return choices;
+}
+
+std::optional<std::string> CSettingsDlg::saveProgramming(const std::filesystem::path& file) {
+  auto current = model_.accept();
+  if (const auto* message = std::get_if<std::string>(&current)) return *message;
+  int errorNumber = 0;
+  if (!zentivo::settings::writeFileAtomically(file, cli::programmingText(std::get<RegisterSettings>(current)), nullptr,
+                                              &errorNumber)) {
+    return couldNotWriteMessage(file, errorNumber);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CSettingsDlg::loadProgramming(const std::filesystem::path& file) {
+  const RegularFileRead read =
+      readRegularFile(file, static_cast<std::size_t>(zentivo::settings::kMostIniFileBytes) + 1);
+  if (read.error) return read.error;
+  if (read.missing) return couldNotOpenMessage(file, ENOENT);
+  if (read.bytes.size() > zentivo::settings::kMostIniFileBytes) return file.string() + " is larger than 1 MiB";
+  auto current = model_.accept();
+  const RegisterSettings base =
+      std::holds_alternative<RegisterSettings>(current) ? std::get<RegisterSettings>(current) : RegisterSettings{};
+  const cli::ProgrammingRead programming = cli::readProgramming(read.bytes, base);
+  if (!programming.settings) return file.string() + " " + programming.error + "; nothing was changed.";
+  model_ = SettingsDialogModel(*programming.settings);
+  showModel();
+  return std::nullopt;
 }
 
 }  // namespace tolvarin::ui

@@ -3,13 +3,16 @@
 // works on a SettingsDialogModel; "Click here to save changes" hands the new settings
 // to the saver (which writes the file and the engine) and closes when that succeeds.
 #include <QDialog>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "register/register_choices.h"
 #include "register/settings_dialog_model.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -30,6 +33,15 @@ class CSettingsDlg : public QDialog {
   void showModel();
   void accept() override;
 
+  // Training and the sales export folder (kept in tolvarin.ini, not in the settings file).
+  void setChoices(const RegisterChoices& choices);
+  RegisterChoices choices() const;
+  // "Save programming..." and "Load programming..." without their file dialogs: the
+  // message when the file cannot be written, or does not load whole (nothing changes then).
+  std::optional<std::string> saveProgramming(const std::filesystem::path& file);
+  std::optional<std::string> loadProgramming(const std::filesystem::path& file);
+  QCheckBox* trainingBox() const { return training_; }
+
   // Named controls for tests and for reading the dialog back.
   QButtonGroup* operateModes() const { return operateModes_; }
   QTableWidget* departmentList() const { return departmentList_; }
@@ -43,6 +55,7 @@ class CSettingsDlg : public QDialog {
   QGroupBox* dateGroup();
   QGroupBox* discountGroup();
   QGroupBox* passwordGroup();
+  QGroupBox* registerGroup();
   QButtonGroup* radioGroup(QGroupBox* box, const QStringList& texts, std::int32_t& value);
   QLineEdit* boundEdit(const QString& name, std::string& text);
   void showLists();
@@ -62,6 +75,8 @@ class CSettingsDlg : public QDialog {
   QTableWidget* departmentList_ = nullptr;
   QTableWidget* pluList_ = nullptr;
   std::vector<std::pair<QLineEdit*, std::string*>> edits_;
+  QCheckBox* training_ = nullptr;
+  QLineEdit* salesFolder_ = nullptr;
 };
 
 }  // namespace tolvarin::ui

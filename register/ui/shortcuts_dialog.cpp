@@ -129,19 +129,26 @@ CExampleDlg* CShortcutsDlg::exampleWindow(int entry) const {
 
 void CShortcutsDlg::useExampleValues() {
   exampleValues_->setChecked(true);
-  // Only for this run: the file keeps the register's own values.
+  // Only for this run: the file keeps the register's own values, and the examples'
+  // sales stay out of the shop's totals.
+  if (!trainingHeld_) keyPad_.holdExampleTraining(true);
+  trainingHeld_ = true;
   keyPad_.engine().replaceSettings(withExampleValues(keyPad_.engine().settings()));
 }
 
 void CShortcutsDlg::useOwnValues() {
   ownValues_->setChecked(true);
   keyPad_.engine().replaceSettings(withOwnValues(keyPad_.engine().settings(), own_));
+  if (trainingHeld_) keyPad_.holdExampleTraining(false);
+  trainingHeld_ = false;
 }
 
 void CShortcutsDlg::settingsConfirmed() {
   // Newly saved settings are the register's own from now on.
   own_ = keyPad_.engine().settings();
   ownValues_->setChecked(true);
+  if (trainingHeld_) keyPad_.holdExampleTraining(false);
+  trainingHeld_ = false;
 }
 
 void CShortcutsDlg::placeExample(CExampleDlg& window) const {

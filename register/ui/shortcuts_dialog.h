@@ -55,6 +55,7 @@ class CShortcutsDlg : public QDialog {
   QRadioButton* exampleValues_;
   QRadioButton* ownValues_;
   std::map<int, QPointer<CExampleDlg>> exampleWindows_;
+  bool trainingHeld_ = false;  // this window keeps the register in training
 };
 
 }  // namespace tolvarin::ui

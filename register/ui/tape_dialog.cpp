@@ -14,6 +14,7 @@ namespace tolvarin::ui {
 CTapeDlg::CTapeDlg(QWidget* keyPad)
     : QWidget(keyPad, Qt::Window),
       display_(new QLabel(QStringLiteral("0"), this)),
+      training_(new QLabel(QStringLiteral("TRAINING: these sales do not count"), this)),
       date_(new QLabel(this)),
       time_(new QLabel(this)),
       tape_(new QTextEdit(this)) {
@@ -27,6 +28,12 @@ CTapeDlg::CTapeDlg(QWidget* keyPad)
   display_->setStyleSheet(fieldStyle(kDisplayBackground));
   display_->setMinimumWidth(60);
   display_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+  training_->setObjectName(QStringLiteral("trainingBanner"));
+  training_->setAlignment(Qt::AlignCenter);
+  training_->setFont(registerFont(20, 700));
+  training_->setStyleSheet(QStringLiteral("QLabel { background: #c02020; color: white; padding: 2px; }"));
+  training_->hide();
 
   for (QLabel* clock : {date_, time_}) clock->setFont(registerFont(24, 400));
   date_->setObjectName(QStringLiteral("dateField"));
@@ -49,13 +56,16 @@ CTapeDlg::CTapeDlg(QWidget* keyPad)
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
-  layout->addWidget(display_, 0, 0, 1, 2);
-  layout->addWidget(date_, 1, 0);
-  layout->addWidget(time_, 1, 1);
-  layout->addWidget(tape_, 2, 0, 1, 2);
-  layout->setRowStretch(2, 1);
+  layout->addWidget(training_, 0, 0, 1, 2);
+  layout->addWidget(display_, 1, 0, 1, 2);
+  layout->addWidget(date_, 2, 0);
+  layout->addWidget(time_, 2, 1);
+  layout->addWidget(tape_, 3, 0, 1, 2);
+  layout->setRowStretch(3, 1);
   setMinimumSize(220, 200);
 }
+
+void CTapeDlg::setTraining(bool training) { training_->setVisible(training); }
 
 void CTapeDlg::printLine(const QString& line) {
   tapeText_ += line;

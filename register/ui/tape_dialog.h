@@ -23,8 +23,11 @@ class CTapeDlg : public QWidget {
 
   void setDisplay(const QString& text);
   void setClock(const QString& date, const QString& time);
+  // The "TRAINING" banner above the display: the sales do not count.
+  void setTraining(bool training);
 
   QLabel* displayField() const { return display_; }
+  QLabel* trainingBanner() const { return training_; }
   QLabel* dateField() const { return date_; }
   QLabel* timeField() const { return time_; }
   QTextEdit* tapeField() const { return tape_; }
@@ -40,6 +43,7 @@ class CTapeDlg : public QWidget {
 
  private:
   QLabel* display_;
+  QLabel* training_;
   QLabel* date_;
   QLabel* time_;
   QTextEdit* tape_;

@@ -1,4 +1,4 @@
-#include "register/cli/setting_names.h"
+#include "register/setting_names.h"
 
 #include <array>
 #include <limits>
