@@ -205,20 +205,25 @@ void CCalculatorWindow::bringForward() {
 void CCalculatorWindow::dockTape() {
   if (tape_ == nullptr) return;
   const QRect frame = frameGeometry();
-  const int x = frame.x() + (frame.width() - tape_->width()) / 2;
-  const QRect docked(QPoint(x, frame.y() + frame.height()), tape_->frameGeometry().size());
-  // Centred under a narrow window near the edge, the tape would hang off the side of
-  // the screen; it stays directly below the keypad.
+  const QSize tapeFrame = tape_->frameGeometry().size();
   const QScreen* screen = this->screen();
-  if (screen == nullptr) return tape_->move(docked.topLeft());
-  tape_->move(keptOnScreen(docked, screen->availableGeometry()).x(), docked.y());
+  if (screen == nullptr) return tape_->move(frame.x() + (frame.width() - tape_->width()) / 2, frame.bottom() + 1);
+  // Below the keypad, kept from hanging off the side; beside it when the pair is taller
+  // than the screen (large scale), no taller than the screen.
+  const QRect docked = dockedTape(frame, tapeFrame, screen->availableGeometry());
+  if (docked.size() != tapeFrame) tape_->resize(tape_->size() - (tapeFrame - docked.size()));
+  tape_->move(docked.topLeft());
 }
 
 void CCalculatorWindow::keepOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr || tape_ == nullptr) return;
   const QRect frame = frameGeometry();
-  const QRect both = frame.united(QRect(QPoint(frame.x(), frame.bottom() + 1), tape_->frameGeometry().size()));
+  const QSize tapeFrame = tape_->frameGeometry().size();
+  // The pair one above the other when it fits; otherwise the keypad alone, the tape beside it.
+  const QRect both = tapeFitsBelow(frame.size(), tapeFrame, screen->availableGeometry())
+                         ? frame.united(QRect(QPoint(frame.x(), frame.bottom() + 1), tapeFrame))
+                         : frame;
   const QPoint shift = keptOnScreen(both, screen->availableGeometry()) - both.topLeft();
   if (!shift.isNull()) move(pos() + shift);
   dockTape();
@@ -231,8 +236,20 @@ void CCalculatorWindow::placeAtFirstShow() {
   if (screen == nullptr || tape_ == nullptr) return;
   // A window never moved has no place of its own, and the window manager would place the
   // keypad alone with the tape hanging below the screen.
-  if (!testAttribute(Qt::WA_Moved))
-    move(centredPair(frameGeometry().size(), tape_->frameGeometry().size(), screen->availableGeometry()));
+  if (!testAttribute(Qt::WA_Moved)) {
+    const QRect available = screen->availableGeometry();
+    const QSize keypad = frameGeometry().size();
+    const QSize tape = tape_->frameGeometry().size();
+    if (tapeFitsBelow(keypad, tape, available)) {
+      move(centredPair(keypad, tape, available));
+    } else {
+      // Side by side, the pair centred.
+      const QSize pair(keypad.width() + tape.width(), std::max(keypad.height(), std::min(tape.height(), available.height())));
+      move(keptOnScreen(QRect(available.x() + (available.width() - pair.width()) / 2,
+                              available.y() + (available.height() - pair.height()) / 2, keypad.width(), keypad.height()),
+                        available));
+    }
+  }
   // Placed anyway by some window managers once shown, and framed a moment later, with
   // nothing to tell the program when: the pair is kept on the screen for a while.
   auto* settling = new QTimer(this);

@@ -42,4 +42,19 @@ QRect besideWindow(const QRect& owner, QSize wanted, int narrowest, const QRect&
   return {keptOnScreen(placed, available), placed.size()};
 }
 
+bool tapeFitsBelow(QSize keypad, QSize tape, const QRect& available) {
+  return keypad.height() + tape.height() <= available.height();
+}
+
+QRect dockedTape(const QRect& keypad, QSize tape, const QRect& available) {
+  if (tapeFitsBelow(keypad.size(), tape, available)) {
+    const QRect below(keypad.x() + (keypad.width() - tape.width()) / 2, keypad.bottom() + 1, tape.width(),
+                      tape.height());
+    return {QPoint(keptOnScreen(below, available).x(), below.y()), tape};
+  }
+  constexpr int kNarrowestTape = 200;
+  return besideWindow(keypad, QSize(tape.width(), std::min(tape.height(), available.height())), kNarrowestTape,
+                      available);
+}
+
 }  // namespace zentivo::ui

@@ -20,4 +20,12 @@ QPoint centredPair(QSize upper, QSize lower, const QRect& available);
 // `narrowest`; always inside `available`, with its top level with the owner's.
 QRect besideWindow(const QRect& owner, QSize wanted, int narrowest, const QRect& available);
 
+// Where the tape window goes by the keypad: centred below it when the pair fits the
+// screen's height, else beside it (at large scale or on a short screen), no taller
+// than the screen. Frames included in the sizes.
+QRect dockedTape(const QRect& keypad, QSize tape, const QRect& available);
+
+// Whether the keypad and the tape fit one above the other.
+bool tapeFitsBelow(QSize keypad, QSize tape, const QRect& available);
+
 }  // namespace zentivo::ui

@@ -209,6 +209,26 @@ TEST(ScreenFit, PutsAWindowBesideItsOwnerWithoutCoveringIt) {
   for (const Case& c : cases) EXPECT_EQ(besideWindow(c.owner, QSize(760, 640), 480, screen), c.expected) << c.name;
 }
 
+// At twice the scale the pair is taller than the screen: the tape goes beside the
+// keypad, no taller than the screen, instead of hanging below it.
+TEST(ScreenFit, DocksTheTapeBelowWhenThePairFitsElseBeside) {
+  struct Case {
+    const char* name;
+    QRect keypad;
+    QSize tape;
+    QRect expected;
+  };
+  const QRect screen(0, 0, 1600, 1000);
+  const Case cases[] = {
+      {"below, centred", QRect(400, 100, 369, 396), {369, 320}, QRect(400, 496, 369, 320)},
+      {"below, kept from the right edge", QRect(1300, 100, 300, 396), {369, 320}, QRect(1231, 496, 369, 320)},
+      {"2x: beside on the right", QRect(430, 0, 740, 792), {738, 640}, QRect(1170, 0, 430, 640)},
+      {"2x near the right edge: beside on the left", QRect(860, 0, 740, 792), {738, 640}, QRect(122, 0, 738, 640)},
+      {"taller than the screen: cut to its height", QRect(0, 0, 740, 900), {738, 1200}, QRect(740, 0, 738, 1000)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dockedTape(c.keypad, c.tape, screen), c.expected) << c.name;
+}
+
 TEST_F(NewUserWindow, TheFirstShowPutsTheKeypadAndTheTapeOnTheScreenTogether) {
   window.bringForward();
   const QRect area = window.screen()->availableGeometry();
