@@ -1,6 +1,7 @@
 // The engine's run: every key it applies is kept with the state the run began in, so an
 // edit of the key list is replayed into the tape, the display and the registers.
 #include <algorithm>
+#include <utility>
 
 #include "core/engine.h"
 
@@ -92,13 +93,12 @@ std::optional<std::size_t> CalculatorEngine::enteredNumberOnLine(std::size_t lin
 std::optional<std::string> CalculatorEngine::replay(std::vector<RunStep> steps) {
   EngineRegisters& registers = *this;
   const EngineRegisters before = registers;
-  KeyRunState kept = run_;
+  std::vector<RunStep> keptSteps = std::exchange(run_.steps, {});
+  std::vector<NumberSpan> keptNumbers = std::exchange(run_.numbers, {});
   EngineHost* const host = host_;
   ReplayHost quiet;
   host_ = &quiet;
   registers = run_.start;
-  run_.steps.clear();
-  run_.numbers.clear();
   run_.steps.reserve(steps.size());
   for (RunStep& step : steps) {
     messageShown_ = false;
@@ -107,7 +107,8 @@ std::optional<std::string> CalculatorEngine::replay(std::vector<RunStep> steps) 
       // A step that went through before fails with the edit: nothing changes.
       host_ = host;
       registers = before;
-      run_ = std::move(kept);
+      run_.steps = std::move(keptSteps);
+      run_.numbers = std::move(keptNumbers);
       return lastMessage_;
     }
     step.failed = messageShown_;
