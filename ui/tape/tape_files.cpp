@@ -55,7 +55,8 @@ bool TapeFiles::openFrom(const QString& path) {
 }
 
 bool TapeFiles::exportCsvTo(const QString& path) {
-  const std::string csv = core::tapeCsv(tape_.tapeFieldText().toStdString());
+  const std::string csv =
+      core::tapeCsv(tape_.tapeFieldText().toStdString(), correctionNotes_ ? correctionNotes_() : std::map<std::size_t, std::string>{});
   if (const auto error = core::saveTapeFile(pathOf(path), csv)) {
     showMessage(&owner_, QString::fromStdString(*error));
     return false;
@@ -92,16 +93,17 @@ void TapeFiles::exportCsv() {
   if (!path.isEmpty()) exportCsvTo(path);
 }
 
-void TapeFiles::addToTapeMenu(QAction* saveEntry, QAction* openEntry) {
+void TapeFiles::addToTapeMenu(QAction* saveEntry, QAction* openEntry, MenuEntries moreEntries) {
   QTextEdit* field = tape_.tapeField();
   field->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, saveEntry, openEntry](const QPoint& at) {
+  QObject::connect(field, &QWidget::customContextMenuRequested, field, [this, field, saveEntry, openEntry, moreEntries](const QPoint& at) {
     QMenu* menu = field->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("tapeMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(saveEntry);
     menu->addAction(openEntry);
+    if (moreEntries) moreEntries(*menu, tape_.fieldLineAt(at));
     menu->popup(field->viewport()->mapToGlobal(at));
   });
 }

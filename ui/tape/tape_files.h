@@ -3,9 +3,12 @@
 // two file entries on the tape's right-click menu, and the tape kept between runs.
 #include <QString>
 #include <functional>
+#include <map>
+#include <string>
 
 class QAction;
 class QDialog;
+class QMenu;
 class QWidget;
 
 namespace zentivo::ui {
@@ -29,8 +32,12 @@ class TapeFiles {
   bool openFrom(const QString& path);
   bool exportCsvTo(const QString& path);
 
-  // Puts the program menu's Save and Open entries under the tape field's own menu.
-  void addToTapeMenu(QAction* saveEntry, QAction* openEntry);
+  // Puts the program menu's Save and Open entries under the tape field's own menu, and
+  // `moreEntries` (given the field line clicked) below them.
+  using MenuEntries = std::function<void(QMenu&, int fieldLine)>;
+  void addToTapeMenu(QAction* saveEntry, QAction* openEntry, MenuEntries moreEntries = {});
+  // The notes of corrected lines (field line from 0 to text) for the CSV export.
+  void setCorrectionNotes(std::function<std::map<std::size_t, std::string>()> notes) { correctionNotes_ = std::move(notes); }
 
   // "Keep the tape between runs": the kept tape shown at start, and saved at Exit.
   void showKept();
@@ -42,6 +49,7 @@ class TapeFiles {
   CTapeWindow& tape_;
   QWidget& owner_;
   RunModal runModal_;
+  std::function<std::map<std::size_t, std::string>()> correctionNotes_;
 };
 
 }  // namespace zentivo::ui

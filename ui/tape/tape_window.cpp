@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -130,6 +132,46 @@ void CTapeWindow::clearTape() {
 }
 
 QString CTapeWindow::tapeFieldText() const { return tape_->toPlainText(); }
+
+std::optional<int> CTapeWindow::engineLineOf(int fieldLine) const {
+  const QStringList field = tape_->toPlainText().split(QLatin1Char('\n'));
+  const QStringList engine = engineTape_.split(QLatin1Char('\n'));
+  if (engineTape_.isEmpty() || fieldLine < 0 || fieldLine >= field.size()) return std::nullopt;
+  const qsizetype below = field.size() - fieldLine;
+  const qsizetype engineLine = engine.size() - below;
+  if (engineLine < 0) return std::nullopt;
+  for (qsizetype i = 0; i < below; ++i)
+    if (field[fieldLine + i] != engine[engineLine + i]) return std::nullopt;
+  return static_cast<int>(engineLine);
+}
+
+std::optional<int> CTapeWindow::fieldLineOf(int engineLine) const {
+  const qsizetype fieldLines = tape_->toPlainText().count(QLatin1Char('\n')) + 1;
+  const qsizetype engineLines = engineTape_.count(QLatin1Char('\n')) + 1;
+  const auto fieldLine = static_cast<int>(fieldLines - (engineLines - engineLine));
+  if (engineLineOf(fieldLine) != engineLine) return std::nullopt;
+  return fieldLine;
+}
+
+bool CTapeWindow::showRewrittenEngineTape(const QString& engineTapeText) {
+  const QString next = withoutCarriageReturns(engineTapeText);
+  if (next == engineTape_) return true;
+  // The first line that differs, and the field's line that shows it.
+  const qsizetype same = commonPrefixLength(engineTape_, next);
+  const int engineLine = static_cast<int>(engineTape_.left(same).count(QLatin1Char('\n')));
+  const auto fieldLine = fieldLineOf(engineLine);
+  if (!fieldLine) return false;
+  // Notes typed above that line stay the user's; the engine's text goes on from there.
+  mirrorStart_ = same == 0 ? 0 : engineTape_.lastIndexOf(QLatin1Char('\n'), same - 1) + 1;
+  fieldStart_ = tape_->document()->findBlockByNumber(*fieldLine).position();
+  tape_->document()->setModified(false);
+  showEngineTape(engineTapeText);
+  return true;
+}
+
+int CTapeWindow::fieldLineAt(const QPoint& viewportPosition) const {
+  return tape_->cursorForPosition(viewportPosition).blockNumber();
+}
 
 void CTapeWindow::setDisplayText(const QString& text) { largeDisplay_->setText(text); }
 

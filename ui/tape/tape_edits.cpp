@@ -1,0 +1,306 @@
+#include "ui/tape/tape_edits.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolTip>
+
+#include "ui/tape/tape_window.h"
+
+namespace zentivo::ui {
+namespace {
+
+const QString kNotReplayable = QStringLiteral(
+    "This line cannot be recalculated: it comes before a step the calculator cannot replay (a scientific key, "
+    "a random number, a dialog that printed to the tape, a change of the options, an opened or kept tape, or a "
+    "note typed among the lines below it).");
+const QString kNotAFigure =
+    QStringLiteral("Only a figure you entered can be changed; the results on the tape follow from the figures.");
+
+std::optional<core::PendingOp> markOf(QChar c) {
+  switch (c.unicode()) {
+    case '+': return core::PendingOp::Add;
+    case '-': case 0x2212: return core::PendingOp::Subtract;
+    case '*': case 0x00D7: return core::PendingOp::Multiply;
+    case '/': case 0x00F7: return core::PendingOp::Divide;
+    default: return std::nullopt;
+  }
+}
+
+// A figure on a line: the line ends in digits, a point or a percent sign.
+bool showsFigure(const QString& line) {
+  QString text = line.trimmed();
+  if (text.endsWith(QChar(0x2039))) text.chop(1);
+  text = text.trimmed();
+  if (text.endsWith(QLatin1Char('%'))) text.chop(1);
+  return !text.isEmpty() && (text.back().isDigit() || (text.back() == QLatin1Char('.') && text.size() > 1 && text[text.size() - 2].isDigit()));
+}
+
+QString noteText(const core::Correction& correction) {
+  if (correction.inserted) return QStringLiteral("Inserted");
+  QString was = QString::fromStdString(correction.value);
+  if (!correction.mark.empty()) was = QString::fromStdString(correction.mark) + QLatin1Char(' ') + was;
+  return QStringLiteral("Was ") + was;
+}
+
+}  // namespace
+
+std::optional<EditorRequest> parseEditorText(const QString& typed) {
+  const QString text = typed.trimmed();
+  EditorRequest request;
+  if (text.isEmpty()) return request;
+  QString figure = text;
+  // A mark stands apart from the figure: "- 5" changes the mark, "-5" is a negative figure.
+  if (text.size() >= 2 && markOf(text[0]) && text[1].isSpace()) {
+    request.mark = markOf(text[0]);
+    figure = text.mid(1).trimmed();
+  } else if (text.size() == 1 && markOf(text[0])) {
+    request.mark = markOf(text[0]);
+    figure.clear();
+  }
+  figure.remove(QLatin1Char(','));
+  if (figure.endsWith(QLatin1Char('.'))) figure.chop(1);
+  if (!figure.isEmpty()) {
+    for (const QChar c : figure)
+      if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) return std::nullopt;
+  }
+  request.value = figure.toStdString();
+  return request;
+}
+
+TapeEdits::TapeEdits(CTapeWindow& tape, core::CalculatorEngine& engine, std::function<void()> refresh,
+                     std::function<void(const QString&)> message)
+    : QObject(&tape), tape_(tape), engine_(engine), refresh_(std::move(refresh)), message_(std::move(message)) {
+  tape_.tapeField()->viewport()->installEventFilter(this);
+  tape_.tapeField()->installEventFilter(this);
+}
+
+std::optional<std::size_t> TapeEdits::numberOnFieldLine(int fieldLine, bool sayWhyNot) const {
+  const QTextBlock block = tape_.tapeField()->document()->findBlockByNumber(fieldLine);
+  if (!block.isValid()) return std::nullopt;
+  const auto engineLine = tape_.engineLineOf(fieldLine);
+  const auto number = engineLine ? engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine)) : std::nullopt;
+  if (!number && sayWhyNot && showsFigure(block.text())) {
+    const auto first = engine_.runFirstLine();
+    const bool inRun = engineLine && first && static_cast<std::size_t>(*engineLine) >= *first;
+    message_(inRun ? kNotAFigure : kNotReplayable);
+  }
+  return number;
+}
+
+bool TapeEdits::beginChange(int fieldLine) {
+  const auto number = numberOnFieldLine(fieldLine, true);
+  if (!number) return false;
+  openEditor(fieldLine, *number, Purpose::Change);
+  return true;
+}
+
+bool TapeEdits::beginInsert(int fieldLine) {
+  const auto number = numberOnFieldLine(fieldLine, true);
+  if (!number) return false;
+  openEditor(fieldLine, *number, Purpose::Insert);
+  return true;
+}
+
+bool TapeEdits::deleteEntry(int fieldLine) {
+  const auto number = numberOnFieldLine(fieldLine, true);
+  if (!number) return false;
+  return apply({{core::RunEditKind::Delete, *number, {}, core::PendingOp::Add}});
+}
+
+void TapeEdits::openEditor(int fieldLine, std::size_t number, Purpose purpose) {
+  if (editor_ != nullptr) finishEditor(false);
+  QTextEdit* field = tape_.tapeField();
+  const QTextBlock block = field->document()->findBlockByNumber(fieldLine);
+  QTextCursor cursor(block);
+  const QRect lineRect = field->cursorRect(cursor);
+  editor_ = new QLineEdit(field->viewport());
+  editor_->setObjectName(QStringLiteral("tapeLineEditor"));
+  editor_->setAlignment(Qt::AlignRight);
+  editor_->setFont(field->font());
+  editor_->setGeometry(0, lineRect.top() - 2, field->viewport()->width(), lineRect.height() + 4);
+  editedNumber_ = number;
+  purpose_ = purpose;
+  if (purpose == Purpose::Change) {
+    const core::NumberSpan& span = engine_.enteredNumbers()[number - 1];
+    QString value = QString::fromStdString(span.value);
+    if (value.endsWith(QLatin1Char('.'))) value.chop(1);
+    const auto mark = core::markStep(engine_.runSteps(), span, engine_.settings().emulation == core::EmulationMode::AddingMachine);
+    if (mark) value = QString::fromUtf8(core::markSymbol(engine_.runSteps()[*mark].key).data(), 1) + QLatin1Char(' ') + value;
+    editor_->setText(value);
+    editor_->setToolTip(QStringLiteral("The figure, or its mark and the figure (\"- 12.50\"); empty deletes the entry"));
+  } else {
+    editor_->setPlaceholderText(QStringLiteral("figure to insert before this line"));
+  }
+  editor_->installEventFilter(this);
+  connect(editor_, &QLineEdit::returnPressed, this, [this] { finishEditor(true); });
+  editor_->show();
+  editor_->selectAll();
+  editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void TapeEdits::finishEditor(bool accepted) {
+  if (editor_ == nullptr) return;
+  QLineEdit* editor = std::exchange(editor_, nullptr);
+  const QString text = editor->text();
+  editor->removeEventFilter(this);
+  editor->hide();
+  editor->deleteLater();
+  tape_.tapeField()->setFocus(Qt::OtherFocusReason);
+  if (!accepted) return;
+  const auto request = parseEditorText(text);
+  if (!request) {
+    message_(QStringLiteral("\"%1\" is not a figure the keypad can type.").arg(text.trimmed()));
+    return;
+  }
+  if (purpose_ == Purpose::Insert) {
+    if (request->value.empty()) return;
+    apply({{core::RunEditKind::Insert, editedNumber_, request->value, core::PendingOp::Add}});
+    return;
+  }
+  if (!request->mark && request->value.empty()) {
+    apply({{core::RunEditKind::Delete, editedNumber_, {}, core::PendingOp::Add}});
+    return;
+  }
+  std::vector<core::RunEdit> edits;
+  const core::NumberSpan& span = engine_.enteredNumbers()[editedNumber_ - 1];
+  const auto markAt = core::markStep(engine_.runSteps(), span, engine_.settings().emulation == core::EmulationMode::AddingMachine);
+  if (request->mark && (!markAt || core::operatorKeyOf(*request->mark) != engine_.runSteps()[*markAt].key))
+    edits.push_back({core::RunEditKind::Mark, editedNumber_, {}, *request->mark});
+  std::string current = span.value;
+  if (current.ends_with('.')) current.pop_back();
+  if (!request->value.empty() && request->value != current)
+    edits.push_back({core::RunEditKind::Change, editedNumber_, request->value, core::PendingOp::Add});
+  if (!edits.empty()) apply(edits);
+}
+
+bool TapeEdits::apply(const std::vector<core::RunEdit>& edits) {
+  std::size_t made = 0;
+  for (const core::RunEdit& edit : edits) {
+    if (!show(engine_.editRun(edit), &TapeEdits::undoSilently)) {
+      // The part already made goes too: the editor's Enter is one edit.
+      for (; made > 0; --made) undoSilently();
+      return false;
+    }
+    ++made;
+  }
+  return true;
+}
+
+bool TapeEdits::undoSilently() {
+  const bool undone = !engine_.undoEdit();
+  engine_.forgetRedo();
+  refresh_();
+  return undone;
+}
+
+bool TapeEdits::show(const std::optional<std::string>& refused, bool (TapeEdits::*takeBack)()) {
+  if (refused) {
+    message_(QString::fromStdString(*refused));
+    return false;
+  }
+  const int scroll = tape_.tapeField()->verticalScrollBar()->value();
+  if (!tape_.showRewrittenEngineTape(QString::fromStdString(engine_.tape().text()))) {
+    (this->*takeBack)();
+    message_(kNotReplayable);
+    return false;
+  }
+  refresh_();
+  tape_.tapeField()->verticalScrollBar()->setValue(scroll);
+  return true;
+}
+
+bool TapeEdits::undo() {
+  if (!engine_.canUndoEdit()) return false;
+  return show(engine_.undoEdit(), &TapeEdits::redoSilently);
+}
+
+bool TapeEdits::redo() {
+  if (!engine_.canRedoEdit()) return false;
+  return show(engine_.redoEdit(), &TapeEdits::undoSilently);
+}
+
+bool TapeEdits::redoSilently() {
+  const bool redone = !engine_.redoEdit();
+  refresh_();
+  return redone;
+}
+
+QString TapeEdits::correctionNote(int fieldLine) const {
+  const auto engineLine = tape_.engineLineOf(fieldLine);
+  if (!engineLine) return {};
+  const auto number = engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine));
+  if (!number) return {};
+  const auto& correction = engine_.runSteps()[engine_.enteredNumbers()[*number - 1].first].correction;
+  return correction ? noteText(*correction) : QString();
+}
+
+std::map<std::size_t, std::string> TapeEdits::correctionNotes() const {
+  std::map<std::size_t, std::string> notes;
+  const auto& numbers = engine_.enteredNumbers();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const auto& correction = engine_.runSteps()[numbers[i].first].correction;
+    if (!correction || engine_.enteredNumberOnLine(numbers[i].line) != i + 1) continue;
+    if (const auto fieldLine = tape_.fieldLineOf(static_cast<int>(numbers[i].line)))
+      notes[static_cast<std::size_t>(*fieldLine)] = noteText(*correction).toStdString();
+  }
+  return notes;
+}
+
+void TapeEdits::addToMenu(QMenu& menu, int fieldLine) {
+  const auto engineLine = tape_.engineLineOf(fieldLine);
+  const bool figure = engineLine && engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine));
+  menu.addSeparator();
+  QAction* change = menu.addAction(QStringLiteral("Change Entry\tF2"), this, [this, fieldLine] { beginChange(fieldLine); });
+  QAction* insert = menu.addAction(QStringLiteral("Insert Entry Before\tIns"), this, [this, fieldLine] { beginInsert(fieldLine); });
+  QAction* remove = menu.addAction(QStringLiteral("Delete Entry"), this, [this, fieldLine] { deleteEntry(fieldLine); });
+  for (QAction* action : {change, insert, remove}) action->setEnabled(figure);
+  menu.addAction(QStringLiteral("Undo Tape Edit\tCtrl+Z"), this, [this] { undo(); })->setEnabled(engine_.canUndoEdit());
+  menu.addAction(QStringLiteral("Redo Tape Edit\tCtrl+Shift+Z"), this, [this] { redo(); })->setEnabled(engine_.canRedoEdit());
+}
+
+int TapeEdits::currentFieldLine() const { return tape_.tapeField()->textCursor().blockNumber(); }
+
+bool TapeEdits::eventFilter(QObject* watched, QEvent* event) {
+  QTextEdit* field = tape_.tapeField();
+  if (watched == editor_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    finishEditor(false);
+    return true;
+  }
+  if (watched == editor_ && event->type() == QEvent::FocusOut) {
+    // Clicking elsewhere leaves the line as it was.
+    QMetaObject::invokeMethod(this, [this] { finishEditor(false); }, Qt::QueuedConnection);
+    return false;
+  }
+  if (watched == field->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      return beginChange(tape_.fieldLineAt(mouse->position().toPoint()));
+    }
+    if (event->type() == QEvent::ToolTip) {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      const QString note = correctionNote(tape_.fieldLineAt(help->pos()));
+      if (note.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+      } else {
+        QToolTip::showText(help->globalPos(), note, field->viewport());
+      }
+      return true;
+    }
+  }
+  if (watched == field && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) return beginChange(currentFieldLine());
+    if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) return beginInsert(currentFieldLine());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zentivo::ui

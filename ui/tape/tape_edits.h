@@ -1,0 +1,81 @@
+#pragma once
+// Correcting the tape in the window: double-click (or F2 on) a line of a figure the user
+// entered, type the new figure, Enter; the engine replays its run and the tape is
+// redrawn from that line down. Also deleting an entry, inserting one before a line,
+// changing its mark, undo and redo (Ctrl+Z, Ctrl+Shift+Z), and the tooltip with the
+// figure a corrected line had.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/engine.h"
+
+class QLineEdit;
+class QMenu;
+class QKeyEvent;
+
+namespace zentivo::ui {
+
+class CTapeWindow;
+
+class TapeEdits : public QObject {
+  Q_OBJECT
+ public:
+  // `refresh` shows the engine's new state; `message` says why an edit cannot be made.
+  TapeEdits(CTapeWindow& tape, core::CalculatorEngine& engine, std::function<void()> refresh,
+            std::function<void(const QString&)> message);
+
+  // Opens the editor over a line of the field; false when the line shows no figure of
+  // the run (with a message when it shows a figure that cannot be recalculated).
+  bool beginChange(int fieldLine);
+  bool beginInsert(int fieldLine);
+  bool deleteEntry(int fieldLine);
+  // Ctrl+Z and Ctrl+Shift+Z; false when there was nothing to take back or make again.
+  bool undo();
+  bool redo();
+  // The editor while it is open, else none.
+  QLineEdit* editor() const { return editor_; }
+  // The tooltip text of a field line: the figure it had before it was corrected.
+  QString correctionNote(int fieldLine) const;
+  // Field line (from 0) to note, for the CSV export.
+  std::map<std::size_t, std::string> correctionNotes() const;
+  // Adds the edit entries to the tape field's right-click menu for the line at `fieldLine`.
+  void addToMenu(QMenu& menu, int fieldLine);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Purpose { Change, Insert };
+  std::optional<std::size_t> numberOnFieldLine(int fieldLine, bool sayWhyNot) const;
+  void openEditor(int fieldLine, std::size_t number, Purpose purpose);
+  void finishEditor(bool accepted);
+  // Makes the engine's edits and shows them; the message when one is refused.
+  bool apply(const std::vector<core::RunEdit>& edits);
+  // Shows what the engine replayed; takes it back again when the field cannot show it.
+  bool show(const std::optional<std::string>& refused, bool (TapeEdits::*takeBack)());
+  bool undoSilently();
+  bool redoSilently();
+  int currentFieldLine() const;
+
+  CTapeWindow& tape_;
+  core::CalculatorEngine& engine_;
+  std::function<void()> refresh_;
+  std::function<void(const QString&)> message_;
+  QLineEdit* editor_ = nullptr;
+  std::size_t editedNumber_ = 0;
+  Purpose purpose_ = Purpose::Change;
+};
+
+// What the editor's text asks for: a figure, a mark and a figure ("- 12.50"), or nothing
+// (delete the entry). Exposed for tests.
+struct EditorRequest {
+  std::optional<core::PendingOp> mark;
+  std::string value;  // empty: no figure given
+};
+std::optional<EditorRequest> parseEditorText(const QString& text);
+
+}  // namespace zentivo::ui
