@@ -172,7 +172,7 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
   if (keyEvent->isAutoRepeat() && keyEvent->key() == Qt::Key_Shift) return false;
   // The figure typed into the tape's line editor is the editor's.
-  if (tapeEdits_ != nullptr && widget == tapeEdits_->editor()) return false;
+  if (widget->objectName() == QLatin1String(kTapeLineEditorName)) return false;
   const KeyStroke stroke{keyEvent->key(), keyEvent->modifiers(), !press};
   if (press && !modalOpen() && undoRedoKey(stroke)) return true;
   // A text box keeps its editing keys; the key map is for the keypad.

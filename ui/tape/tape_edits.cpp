@@ -1,6 +1,7 @@
 #include "ui/tape/tape_edits.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,16 +116,21 @@ bool TapeEdits::deleteEntry(int fieldLine) {
 }
 
 void TapeEdits::openEditor(int fieldLine, std::size_t number, Purpose purpose) {
-  if (editor_ != nullptr) finishEditor(false);
   QTextEdit* field = tape_.tapeField();
+  if (editor_ == nullptr) {
+    // One editor for the window's life: it is never deleted while its own key is handled.
+    editor_ = new QLineEdit(field->viewport());
+    editor_->setObjectName(QString::fromLatin1(kTapeLineEditorName));
+    editor_->setAlignment(Qt::AlignRight);
+    editor_->installEventFilter(this);
+  }
   const QTextBlock block = field->document()->findBlockByNumber(fieldLine);
-  QTextCursor cursor(block);
-  const QRect lineRect = field->cursorRect(cursor);
-  editor_ = new QLineEdit(field->viewport());
-  editor_->setObjectName(QStringLiteral("tapeLineEditor"));
-  editor_->setAlignment(Qt::AlignRight);
+  const QRect lineRect = field->cursorRect(QTextCursor(block));
   editor_->setFont(field->font());
   editor_->setGeometry(0, lineRect.top() - 2, field->viewport()->width(), lineRect.height() + 4);
+  editor_->clear();
+  editor_->setPlaceholderText(QString());
+  editor_->setToolTip(QString());
   editedNumber_ = number;
   purpose_ = purpose;
   if (purpose == Purpose::Change) {
@@ -138,20 +144,16 @@ void TapeEdits::openEditor(int fieldLine, std::size_t number, Purpose purpose) {
   } else {
     editor_->setPlaceholderText(QStringLiteral("figure to insert before this line"));
   }
-  editor_->installEventFilter(this);
-  connect(editor_, &QLineEdit::returnPressed, this, [this] { finishEditor(true); });
+  editorOpen_ = true;
   editor_->show();
   editor_->selectAll();
   editor_->setFocus(Qt::OtherFocusReason);
 }
 
 void TapeEdits::finishEditor(bool accepted) {
-  if (editor_ == nullptr) return;
-  QLineEdit* editor = std::exchange(editor_, nullptr);
-  const QString text = editor->text();
-  editor->removeEventFilter(this);
-  editor->hide();
-  editor->deleteLater();
+  if (!std::exchange(editorOpen_, false)) return;
+  const QString text = editor_->text();
+  editor_->hide();
   tape_.tapeField()->setFocus(Qt::OtherFocusReason);
   if (!accepted) return;
   const auto request = parseEditorText(text);
@@ -269,13 +271,18 @@ int TapeEdits::currentFieldLine() const { return tape_.tapeField()->textCursor()
 
 bool TapeEdits::eventFilter(QObject* watched, QEvent* event) {
   QTextEdit* field = tape_.tapeField();
-  if (watched == editor_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    finishEditor(false);
-    return true;
+  if (editorOpen_ && watched == editor_ && event->type() == QEvent::KeyPress) {
+    // Taken here: a key the line editor ignores would go on to the tape and the keypad.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      finishEditor(key != Qt::Key_Escape);
+      return true;
+    }
   }
-  if (watched == editor_ && event->type() == QEvent::FocusOut) {
+  if (editorOpen_ && watched == editor_ && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
     // Clicking elsewhere leaves the line as it was.
-    QMetaObject::invokeMethod(this, [this] { finishEditor(false); }, Qt::QueuedConnection);
+    finishEditor(false);
     return false;
   }
   if (watched == field->viewport()) {

@@ -21,6 +21,9 @@ namespace zentivo::ui {
 
 class CTapeWindow;
 
+// The object name of the line editor, whose keys the window's key map leaves alone.
+inline constexpr const char* kTapeLineEditorName = "tapeLineEditor";
+
 class TapeEdits : public QObject {
   Q_OBJECT
  public:
@@ -37,7 +40,7 @@ class TapeEdits : public QObject {
   bool undo();
   bool redo();
   // The editor while it is open, else none.
-  QLineEdit* editor() const { return editor_; }
+  QLineEdit* editor() const { return editorOpen_ ? editor_ : nullptr; }
   // The tooltip text of a field line: the figure it had before it was corrected.
   QString correctionNote(int fieldLine) const;
   // Field line (from 0) to note, for the CSV export.
@@ -65,7 +68,8 @@ class TapeEdits : public QObject {
   core::CalculatorEngine& engine_;
   std::function<void()> refresh_;
   std::function<void(const QString&)> message_;
-  QLineEdit* editor_ = nullptr;
+  QLineEdit* editor_ = nullptr;  // made at the first edit, then shown and hidden
+  bool editorOpen_ = false;
   std::size_t editedNumber_ = 0;
   Purpose purpose_ = Purpose::Change;
 };

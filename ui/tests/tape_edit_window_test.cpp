@@ -1,0 +1,187 @@
+// Correcting the tape in the window: double-click a figure, type, Enter; the total line
+// follows, the line is marked, undo and redo, refusals said in a message.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "ui/calculator_window.h"
+#include "ui/tape/tape_edits.h"
+#include "ui/tape/tape_files.h"
+#include "ui/tape/tape_window.h"
+#include "ui/tests/test_application.h"
+
+namespace zentivo::ui {
+namespace {
+
+void press(CCalculatorWindow& window, const QStringList& operations) {
+  for (const QString& operation : operations) window.pressKey(operation);
+}
+
+QPoint centreOfLine(QTextEdit* field, int line) {
+  const QTextCursor cursor(field->document()->findBlockByNumber(line));
+  return field->cursorRect(cursor).center() + QPoint(field->viewport()->width() / 2, 0);
+}
+
+QString typeIntoEditor(CCalculatorWindow& window, const QString& text) {
+  QLineEdit* editor = window.tapeEdits().editor();
+  if (editor == nullptr) return QStringLiteral("no editor");
+  const QString shown = editor->text();
+  editor->clear();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  return shown;
+}
+
+// "10 + 20 + 30 = =": figures on lines 0 to 2, the subtotal on line 4, the total on line 5.
+QStringList column() { return {"1", "0", "ADD", "2", "0", "ADD", "3", "0", "EQU", "EQU"}; }
+
+TEST(TapeEditWindow, DoubleClickTypeEnterRecalculatesTheTotal) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  window.bringForward();
+  press(window, column());
+  QTextEdit* field = window.tapeWindow()->tapeField();
+  ASSERT_EQ(field->document()->findBlockByNumber(5).text(), QStringLiteral("Total  60"));
+
+  QTest::mouseDClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, centreOfLine(field, 1));
+  EXPECT_EQ(typeIntoEditor(window, QStringLiteral("25")), QStringLiteral("+ 20"));
+  EXPECT_EQ(window.tapeEdits().editor(), nullptr);
+
+  EXPECT_EQ(field->document()->findBlockByNumber(1).text(), QStringLiteral("+  25. \u2039"));
+  EXPECT_EQ(field->document()->findBlockByNumber(4).text(), QStringLiteral("Running SubTotal  65"));
+  EXPECT_EQ(field->document()->findBlockByNumber(5).text(), QStringLiteral("Total  65"));
+  EXPECT_EQ(window.tapeEdits().correctionNote(1), QStringLiteral("Was + 20."));
+  EXPECT_EQ(window.tapeEdits().correctionNote(2), QString());
+  // The keys go on from the corrected state, below the corrected tape.
+  press(window, {"5", "ADD", "EQU"});
+  EXPECT_EQ(window.engine().display(), "5");
+  EXPECT_EQ(window.tapeWindow()->tapeFieldText(), QString::fromStdString(window.engine().tape().text()).remove('\r'));
+
+  testing::sendKey(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(field->document()->findBlockByNumber(5).text(), QStringLiteral("Total  60"));
+  EXPECT_EQ(field->document()->findBlockByNumber(1).text(), QStringLiteral("+  20."));
+  testing::sendKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(field->document()->findBlockByNumber(5).text(), QStringLiteral("Total  65"));
+}
+
+TEST(TapeEditWindow, MarkDeleteAndInsertFromTheEditor) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, column());
+  QTextEdit* field = window.tapeWindow()->tapeField();
+
+  ASSERT_TRUE(window.tapeEdits().beginChange(1));
+  typeIntoEditor(window, QStringLiteral("- 20"));
+  EXPECT_EQ(field->document()->findBlockByNumber(5).text(), QStringLiteral("Total  20"));
+
+  ASSERT_TRUE(window.tapeEdits().beginChange(2));
+  typeIntoEditor(window, QString());  // empty: the entry goes
+  EXPECT_EQ(field->document()->findBlockByNumber(4).text(), QStringLiteral("Total  -10"));
+
+  ASSERT_TRUE(window.tapeEdits().beginInsert(1));
+  typeIntoEditor(window, QStringLiteral("5"));
+  EXPECT_EQ(field->document()->findBlockByNumber(1).text(), QStringLiteral("-  5. \u2039"));
+  EXPECT_EQ(window.engine().display(), "0.");
+  EXPECT_EQ(window.tapeEdits().correctionNote(1), QStringLiteral("Inserted"));
+}
+
+TEST(TapeEditWindow, RefusalsAreSaidAndChangeNothing) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, {"1", "0", "DIV", "5", "EQU"});
+  const QString before = window.tapeWindow()->tapeFieldText();
+
+  QString said;
+  testing::whenModalOpens([&said](QWidget* modal) {
+    said = static_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(window.tapeEdits().beginChange(1));
+  typeIntoEditor(window, QStringLiteral("0"));
+  EXPECT_EQ(said, QStringLiteral("You cannot divide by zero!"));
+  EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), before.toStdString());
+
+  // A result line is no figure of the user's: said, no editor.
+  said.clear();
+  testing::whenModalOpens([&said](QWidget* modal) {
+    said = static_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(window.tapeEdits().beginChange(3));
+  EXPECT_TRUE(said.startsWith(QStringLiteral("Only a figure you entered"))) << said.toStdString();
+  EXPECT_EQ(window.tapeEdits().editor(), nullptr);
+}
+
+TEST(TapeEditWindow, LinesBeforeADialogsLinesAreNotEditable) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, {"1", "0", "ADD", "2", "EQU"});
+  window.stampDateAndTime();
+  press(window, {"3", "ADD"});
+  QString said;
+  testing::whenModalOpens([&said](QWidget* modal) {
+    said = static_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(window.tapeEdits().beginChange(0));
+  EXPECT_TRUE(said.startsWith(QStringLiteral("This line cannot be recalculated"))) << said.toStdString();
+  const int last = window.tapeWindow()->tapeField()->document()->blockCount() - 2;
+  ASSERT_TRUE(window.tapeEdits().beginChange(last));
+  typeIntoEditor(window, QStringLiteral("4"));
+  EXPECT_EQ(window.engine().display(), "4");
+}
+
+TEST(TapeEditWindow, CsvHasTheOldFigureInItsNote) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  QTemporaryDir folder;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, {"1", "2", "ADD", "3", "EQU"});
+  ASSERT_TRUE(window.tapeEdits().beginChange(1));
+  typeIntoEditor(window, QStringLiteral("4"));
+  const QString path = folder.filePath(QStringLiteral("tape.csv"));
+  ASSERT_TRUE(window.tapeFiles().exportCsvTo(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString csv = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(csv.contains(QStringLiteral("\r\n2,,+,,4,Was + 3.\r\n"))) << csv.toStdString();
+  EXPECT_TRUE(csv.contains(QStringLiteral(",Running SubTotal,16,"))) << csv.toStdString();
+}
+
+TEST(EditorText, FigureMarkOrNothing) {
+  const auto figure = parseEditorText(QStringLiteral(" 1,234.50 "));
+  ASSERT_TRUE(figure);
+  EXPECT_FALSE(figure->mark);
+  EXPECT_EQ(figure->value, "1234.50");
+  const auto negative = parseEditorText(QStringLiteral("-5"));
+  ASSERT_TRUE(negative);
+  EXPECT_FALSE(negative->mark);
+  EXPECT_EQ(negative->value, "-5");
+  const auto marked = parseEditorText(QStringLiteral("\u00f7 8."));
+  ASSERT_TRUE(marked);
+  EXPECT_EQ(marked->mark, core::PendingOp::Divide);
+  EXPECT_EQ(marked->value, "8");
+  const auto markOnly = parseEditorText(QStringLiteral("*"));
+  ASSERT_TRUE(markOnly);
+  EXPECT_EQ(markOnly->mark, core::PendingOp::Multiply);
+  EXPECT_EQ(markOnly->value, "");
+  EXPECT_FALSE(parseEditorText(QStringLiteral("12a")));
+  const auto empty = parseEditorText(QStringLiteral("  "));
+  ASSERT_TRUE(empty);
+  EXPECT_FALSE(empty->mark);
+  EXPECT_EQ(empty->value, "");
+}
+
+}  // namespace
+}  // namespace zentivo::ui
