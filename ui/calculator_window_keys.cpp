@@ -174,7 +174,9 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   // The figure typed into the tape's line editor is the editor's.
   if (widget->objectName() == QLatin1String(kTapeLineEditorName)) return false;
   const KeyStroke stroke{keyEvent->key(), keyEvent->modifiers(), !press};
-  if (press && !modalOpen() && undoRedoKey(stroke)) return true;
+  // In the tape field too; another text box keeps its own undo.
+  const bool tapeOrKeypad = widget == tape_->tapeField() || !isEditableText(widget);
+  if (press && !modalOpen() && tapeOrKeypad && undoRedoKey(stroke)) return true;
   // A text box keeps its editing keys; the key map is for the keypad.
   if (isEditableText(widget) && isTextEditingKey(stroke)) return false;
   return handleKeyStroke(stroke);
