@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
       QTest::keyClick(editor, Qt::Key_Return);
     }
     QTimer::singleShot(300, &window, [&window, field, lineCentre] {
-      QToolTip::showText(field->viewport()->mapToGlobal(lineCentre(2)), window.tapeEdits().correctionNote(2), field->viewport());
-      QTimer::singleShot(300, &window, [&window] { window.tapeEdits().beginChange(3); });
+      // Left of the right-aligned figures, where the tip covers no text.
+      const QPoint tip(40, lineCentre(2).y() - 4);
+      QToolTip::showText(field->viewport()->mapToGlobal(tip), window.tapeEdits().correctionNote(2), field->viewport());
+      QTimer::singleShot(300, &window, [&window] { window.tapeEdits().beginChange(4); });
     });
   });
   QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
