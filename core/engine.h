@@ -20,6 +20,14 @@
 
 namespace zentivo::core {
 
+// A run as a tape file keeps it beside its text: the settings, the registers at its first
+// key (the tape then holds only its live line) and its keys.
+struct SavedRun {
+  EngineSettings settings;
+  EngineRegisters start;
+  std::vector<RunStep> steps;
+};
+
 // The run the engine keeps, with its start and its edits.
 struct KeyRunState {
   bool open = false;
@@ -107,6 +115,11 @@ class CalculatorEngine : private EngineRegisters {
   std::optional<std::string> redoEdit();
   // The redo list after an undo the caller took back (an edit it could not show).
   void forgetRedo() { run_.redo.clear(); }
+  // The run as a file keeps it; none when there is no run to keep.
+  std::optional<SavedRun> savedRun() const;
+  // Makes a saved run this engine's own: its settings, its start and its keys replayed.
+  // The message when a key fails that did not fail when it was saved.
+  std::optional<std::string> restoreRun(const SavedRun& saved);
 
  private:
   void dispatch(Key key);

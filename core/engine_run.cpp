@@ -162,4 +162,28 @@ std::optional<std::string> CalculatorEngine::redoEdit() {
   return std::nullopt;
 }
 
+std::optional<SavedRun> CalculatorEngine::savedRun() const {
+  if (!runFirstLine() || run_.steps.empty()) return std::nullopt;
+  SavedRun saved{settings_, run_.start, run_.steps};
+  // The lines above the run are text the file already holds; only the live line is the run's.
+  saved.start.tape_.setText(std::string(run_.start.tape_.liveLine()));
+  return saved;
+}
+
+std::optional<std::string> CalculatorEngine::restoreRun(const SavedRun& saved) {
+  settings_ = saved.settings;
+  run_ = KeyRunState{};
+  run_.open = true;
+  run_.start = saved.start;
+  // The tape writes by the run's own options, which the file keeps with the settings.
+  run_.start.tape_.setOptions({.precisionCode = settings_.precisionCode,
+                               .percentMode = settings_.percentMode,
+                               .numbering = settings_.numbering,
+                               .average = settings_.average});
+  run_.steps = saved.steps;
+  static_cast<EngineRegisters&>(*this) = run_.start;
+  run_.revisionAfterLastStep = tape_.revision();
+  return replay(saved.steps);
+}
+
 }  // namespace zentivo::core

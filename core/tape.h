@@ -93,6 +93,12 @@ class Tape {
   void restartItemCounter(int start);
   int longLineCounter() const { return longLineCounter_; }
   bool hasPrintedItems() const { return hasPrintedItems_; }
+  // Puts back the counters a saved run began with (its text comes with setText).
+  void restoreCounters(int itemCounter, int longLineCounter, bool hasPrintedItems) {
+    itemCounter_ = itemCounter;
+    longLineCounter_ = longLineCounter;
+    hasPrintedItems_ = hasPrintedItems;
+  }
 
  private:
   std::string valueText(std::string_view value, bool raw, bool noRounding) const;
