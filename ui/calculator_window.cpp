@@ -124,6 +124,10 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
                             programMenu_->findChild<QAction*>(QString::fromLatin1(kOpenTapeAction)),
                             [this](QMenu& menu, int fieldLine) { tapeEdits_->addToMenu(menu, fieldLine); });
   tapeFiles_->setCorrectionNotes([this] { return tapeEdits_->correctionNotes(); });
+  tapeFiles_->setRunKeys([this] { return tapeEdits_->runToKeep(); },
+                         [this](const std::filesystem::path& path, const std::string& text, int firstLine) {
+                           return tapeEdits_->addOpenedRun(path, text, firstLine);
+                         });
   // A kept file left from before stays unread while the option is off.
   if (profile_.keepTape != 0) tapeFiles_->showKept();
   if (profile_.tapeOnly != 0) setTapeOnly(true);

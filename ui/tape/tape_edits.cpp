@@ -10,8 +10,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QToolTip>
 
+#include "core/run_file.h"
 #include "ui/tape/tape_window.h"
 
 namespace zentivo::ui {
@@ -82,40 +84,71 @@ TapeEdits::TapeEdits(CTapeWindow& tape, core::CalculatorEngine& engine, std::fun
   tape_.tapeField()->installEventFilter(this);
 }
 
-std::optional<std::size_t> TapeEdits::numberOnFieldLine(int fieldLine, bool sayWhyNot) const {
+namespace {
+
+// The lines of an engine's tape as the field shows them: LF ends, without the empty line
+// a final line break leaves.
+QStringList shownLines(const core::CalculatorEngine& engine) {
+  QStringList lines = QString::fromStdString(engine.tape().text()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::size_t> TapeEdits::openedLine(const OpenedRun& run, int fieldLine) const {
+  const QStringList lines = shownLines(*run.engine);
+  const int first = run.anchor.blockNumber();
+  if (fieldLine < first || fieldLine >= first + lines.size()) return std::nullopt;
+  const QTextDocument* document = tape_.tapeField()->document();
+  for (int i = 0; i < lines.size(); ++i)
+    if (document->findBlockByNumber(first + i).text() != lines[i]) return std::nullopt;
+  return static_cast<std::size_t>(fieldLine - first);
+}
+
+std::optional<TapeEdits::Found> TapeEdits::find(int fieldLine, bool sayWhyNot) const {
   const QTextBlock block = tape_.tapeField()->document()->findBlockByNumber(fieldLine);
   if (!block.isValid()) return std::nullopt;
+  for (const auto& run : opened_) {
+    const auto line = openedLine(*run, fieldLine);
+    if (!line) continue;
+    if (const auto number = run->engine->enteredNumberOnLine(*line)) return Found{run.get(), *number};
+    if (sayWhyNot && showsFigure(block.text())) message_(kNotAFigure);
+    return std::nullopt;
+  }
   const auto engineLine = tape_.engineLineOf(fieldLine);
   const auto number = engineLine ? engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine)) : std::nullopt;
-  if (!number && sayWhyNot && showsFigure(block.text())) {
+  if (number) return Found{nullptr, *number};
+  if (sayWhyNot && showsFigure(block.text())) {
     const auto first = engine_.runFirstLine();
     const bool inRun = engineLine && first && static_cast<std::size_t>(*engineLine) >= *first;
     message_(inRun ? kNotAFigure : kNotReplayable);
   }
-  return number;
+  return std::nullopt;
 }
 
 bool TapeEdits::beginChange(int fieldLine) {
-  const auto number = numberOnFieldLine(fieldLine, true);
-  if (!number) return false;
-  openEditor(fieldLine, *number, Purpose::Change);
+  const auto found = find(fieldLine, true);
+  if (!found) return false;
+  openEditor(fieldLine, *found, Purpose::Change);
   return true;
 }
 
 bool TapeEdits::beginInsert(int fieldLine) {
-  const auto number = numberOnFieldLine(fieldLine, true);
-  if (!number) return false;
-  openEditor(fieldLine, *number, Purpose::Insert);
+  const auto found = find(fieldLine, true);
+  if (!found) return false;
+  openEditor(fieldLine, *found, Purpose::Insert);
   return true;
 }
 
 bool TapeEdits::deleteEntry(int fieldLine) {
-  const auto number = numberOnFieldLine(fieldLine, true);
-  if (!number) return false;
-  return apply({{core::RunEditKind::Delete, *number, {}, core::PendingOp::Add}});
+  const auto found = find(fieldLine, true);
+  if (!found) return false;
+  edited_ = *found;
+  return apply({{core::RunEditKind::Delete, found->number, {}, core::PendingOp::Add}});
 }
 
-void TapeEdits::openEditor(int fieldLine, std::size_t number, Purpose purpose) {
+void TapeEdits::openEditor(int fieldLine, const Found& found, Purpose purpose) {
   QTextEdit* field = tape_.tapeField();
   if (editor_ == nullptr) {
     // One editor for the window's life: it is never deleted while its own key is handled.
@@ -131,14 +164,15 @@ void TapeEdits::openEditor(int fieldLine, std::size_t number, Purpose purpose) {
   editor_->clear();
   editor_->setPlaceholderText(QString());
   editor_->setToolTip(QString());
-  editedNumber_ = number;
+  edited_ = found;
   purpose_ = purpose;
   if (purpose == Purpose::Change) {
-    const core::NumberSpan& span = engine_.enteredNumbers()[number - 1];
+    const core::CalculatorEngine& engine = engineOf(found.opened);
+    const core::NumberSpan& span = engine.enteredNumbers()[found.number - 1];
     QString value = QString::fromStdString(span.value);
     if (value.endsWith(QLatin1Char('.'))) value.chop(1);
-    const auto mark = core::markStep(engine_.runSteps(), span, engine_.settings().emulation == core::EmulationMode::AddingMachine);
-    if (mark) value = QString::fromUtf8(core::markSymbol(engine_.runSteps()[*mark].key).data(), 1) + QLatin1Char(' ') + value;
+    const auto mark = core::markStep(engine.runSteps(), span, engine.settings().emulation == core::EmulationMode::AddingMachine);
+    if (mark) value = QString::fromUtf8(core::markSymbol(engine.runSteps()[*mark].key).data(), 1) + QLatin1Char(' ') + value;
     editor_->setText(value);
     editor_->setToolTip(QStringLiteral("The figure, or its mark and the figure (\"- 12.50\"); empty deletes the entry"));
   } else {
@@ -161,110 +195,174 @@ void TapeEdits::finishEditor(bool accepted) {
     message_(QStringLiteral("\"%1\" is not a figure the keypad can type.").arg(text.trimmed()));
     return;
   }
+  const std::size_t number = edited_.number;
   if (purpose_ == Purpose::Insert) {
     if (request->value.empty()) return;
-    apply({{core::RunEditKind::Insert, editedNumber_, request->value, core::PendingOp::Add}});
+    apply({{core::RunEditKind::Insert, number, request->value, core::PendingOp::Add}});
     return;
   }
   if (!request->mark && request->value.empty()) {
-    apply({{core::RunEditKind::Delete, editedNumber_, {}, core::PendingOp::Add}});
+    apply({{core::RunEditKind::Delete, number, {}, core::PendingOp::Add}});
     return;
   }
+  const core::CalculatorEngine& engine = engineOf(edited_.opened);
   std::vector<core::RunEdit> edits;
-  const core::NumberSpan& span = engine_.enteredNumbers()[editedNumber_ - 1];
-  const auto markAt = core::markStep(engine_.runSteps(), span, engine_.settings().emulation == core::EmulationMode::AddingMachine);
-  if (request->mark && (!markAt || core::operatorKeyOf(*request->mark) != engine_.runSteps()[*markAt].key))
-    edits.push_back({core::RunEditKind::Mark, editedNumber_, {}, *request->mark});
+  const core::NumberSpan& span = engine.enteredNumbers()[number - 1];
+  const auto markAt = core::markStep(engine.runSteps(), span, engine.settings().emulation == core::EmulationMode::AddingMachine);
+  if (request->mark && (!markAt || core::operatorKeyOf(*request->mark) != engine.runSteps()[*markAt].key))
+    edits.push_back({core::RunEditKind::Mark, number, {}, *request->mark});
   std::string current = span.value;
   if (current.ends_with('.')) current.pop_back();
   if (!request->value.empty() && request->value != current)
-    edits.push_back({core::RunEditKind::Change, editedNumber_, request->value, core::PendingOp::Add});
+    edits.push_back({core::RunEditKind::Change, number, request->value, core::PendingOp::Add});
   if (!edits.empty()) apply(edits);
 }
 
 bool TapeEdits::apply(const std::vector<core::RunEdit>& edits) {
+  OpenedRun* const run = edited_.opened;
+  core::CalculatorEngine& engine = engineOf(run);
   std::size_t made = 0;
   for (const core::RunEdit& edit : edits) {
-    if (!show(engine_.editRun(edit), &TapeEdits::undoSilently)) {
+    const std::string oldText = engine.tape().text();
+    if (!show(run, oldText, engine.editRun(edit), false)) {
       // The part already made goes too: the editor's Enter is one edit.
-      for (; made > 0; --made) undoSilently();
+      for (; made > 0; --made) undo();
+      redoRuns_.clear();
+      engine.forgetRedo();
       return false;
     }
     ++made;
+    undoRuns_.push_back(run);
+    redoRuns_.clear();
   }
   return true;
 }
 
-bool TapeEdits::undoSilently() {
-  const bool undone = !engine_.undoEdit();
-  engine_.forgetRedo();
-  refresh_();
-  return undone;
+bool TapeEdits::redrawOpened(OpenedRun& run, const std::string& oldText) {
+  QStringList old = QString::fromStdString(oldText).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+  if (old.size() > 1 && old.back().isEmpty()) old.removeLast();
+  const int first = run.anchor.blockNumber();
+  QTextDocument* document = tape_.tapeField()->document();
+  for (int i = 0; i < old.size(); ++i)
+    if (document->findBlockByNumber(first + i).text() != old[i]) return false;
+  QTextCursor cursor(document->findBlockByNumber(first));
+  const QTextBlock last = document->findBlockByNumber(first + static_cast<int>(old.size()) - 1);
+  cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+  cursor.insertText(shownLines(*run.engine).join(QLatin1Char('\n')));
+  run.anchor = QTextCursor(document->findBlockByNumber(first));
+  return true;
 }
 
-bool TapeEdits::show(const std::optional<std::string>& refused, bool (TapeEdits::*takeBack)()) {
+bool TapeEdits::show(OpenedRun* run, const std::string& oldText, const std::optional<std::string>& refused, bool undoing) {
   if (refused) {
     message_(QString::fromStdString(*refused));
     return false;
   }
+  core::CalculatorEngine& engine = engineOf(run);
   const int scroll = tape_.tapeField()->verticalScrollBar()->value();
-  if (!tape_.showRewrittenEngineTape(QString::fromStdString(engine_.tape().text()))) {
-    (this->*takeBack)();
+  const bool shown = run == nullptr ? tape_.showRewrittenEngineTape(QString::fromStdString(engine.tape().text()))
+                                    : redrawOpened(*run, oldText);
+  if (!shown) {
+    // The field no longer shows those lines as the run wrote them: take the edit back.
+    if (undoing) {
+      (void)engine.redoEdit();
+    } else {
+      (void)engine.undoEdit();
+      engine.forgetRedo();
+    }
     message_(kNotReplayable);
     return false;
   }
-  refresh_();
+  if (run == nullptr) refresh_();
   tape_.tapeField()->verticalScrollBar()->setValue(scroll);
   return true;
 }
 
 bool TapeEdits::undo() {
-  if (!engine_.canUndoEdit()) return false;
-  return show(engine_.undoEdit(), &TapeEdits::redoSilently);
+  while (!undoRuns_.empty()) {
+    OpenedRun* run = undoRuns_.back();
+    core::CalculatorEngine& engine = engineOf(run);
+    if (!engine.canUndoEdit()) {
+      // The run ended since (a step it cannot replay): its edits are over.
+      undoRuns_.pop_back();
+      continue;
+    }
+    const std::string oldText = engine.tape().text();
+    if (!show(run, oldText, engine.undoEdit(), true)) return false;
+    undoRuns_.pop_back();
+    redoRuns_.push_back(run);
+    return true;
+  }
+  return false;
 }
 
 bool TapeEdits::redo() {
-  if (!engine_.canRedoEdit()) return false;
-  return show(engine_.redoEdit(), &TapeEdits::undoSilently);
-}
-
-bool TapeEdits::redoSilently() {
-  const bool redone = !engine_.redoEdit();
-  refresh_();
-  return redone;
+  while (!redoRuns_.empty()) {
+    OpenedRun* run = redoRuns_.back();
+    core::CalculatorEngine& engine = engineOf(run);
+    if (!engine.canRedoEdit()) {
+      redoRuns_.pop_back();
+      continue;
+    }
+    const std::string oldText = engine.tape().text();
+    if (!show(run, oldText, engine.redoEdit(), false)) return false;
+    redoRuns_.pop_back();
+    undoRuns_.push_back(run);
+    return true;
+  }
+  return false;
 }
 
 QString TapeEdits::correctionNote(int fieldLine) const {
-  const auto engineLine = tape_.engineLineOf(fieldLine);
-  if (!engineLine) return {};
-  const auto number = engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine));
-  if (!number) return {};
-  const auto& correction = engine_.runSteps()[engine_.enteredNumbers()[*number - 1].first].correction;
+  const auto found = find(fieldLine, false);
+  if (!found) return {};
+  const core::CalculatorEngine& engine = engineOf(found->opened);
+  const auto& correction = engine.runSteps()[engine.enteredNumbers()[found->number - 1].first].correction;
   return correction ? noteText(*correction) : QString();
 }
 
 std::map<std::size_t, std::string> TapeEdits::correctionNotes() const {
   std::map<std::size_t, std::string> notes;
-  const auto& numbers = engine_.enteredNumbers();
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const auto& correction = engine_.runSteps()[numbers[i].first].correction;
-    if (!correction || engine_.enteredNumberOnLine(numbers[i].line) != i + 1) continue;
-    if (const auto fieldLine = tape_.fieldLineOf(static_cast<int>(numbers[i].line)))
-      notes[static_cast<std::size_t>(*fieldLine)] = noteText(*correction).toStdString();
+  const int lines = tape_.tapeField()->document()->blockCount();
+  for (int line = 0; line < lines; ++line) {
+    const QString note = correctionNote(line);
+    if (!note.isEmpty()) notes[static_cast<std::size_t>(line)] = note.toStdString();
   }
   return notes;
 }
 
 void TapeEdits::addToMenu(QMenu& menu, int fieldLine) {
-  const auto engineLine = tape_.engineLineOf(fieldLine);
-  const bool figure = engineLine && engine_.enteredNumberOnLine(static_cast<std::size_t>(*engineLine));
+  const bool figure = find(fieldLine, false).has_value();
   menu.addSeparator();
   QAction* change = menu.addAction(QStringLiteral("Change Entry\tF2"), this, [this, fieldLine] { beginChange(fieldLine); });
   QAction* insert = menu.addAction(QStringLiteral("Insert Entry Before\tIns"), this, [this, fieldLine] { beginInsert(fieldLine); });
   QAction* remove = menu.addAction(QStringLiteral("Delete Entry"), this, [this, fieldLine] { deleteEntry(fieldLine); });
   for (QAction* action : {change, insert, remove}) action->setEnabled(figure);
-  menu.addAction(QStringLiteral("Undo Tape Edit\tCtrl+Z"), this, [this] { undo(); })->setEnabled(engine_.canUndoEdit());
-  menu.addAction(QStringLiteral("Redo Tape Edit\tCtrl+Shift+Z"), this, [this] { redo(); })->setEnabled(engine_.canRedoEdit());
+  menu.addAction(QStringLiteral("Undo Tape Edit\tCtrl+Z"), this, [this] { undo(); })->setEnabled(!undoRuns_.empty());
+  menu.addAction(QStringLiteral("Redo Tape Edit\tCtrl+Shift+Z"), this, [this] { redo(); })->setEnabled(!redoRuns_.empty());
+}
+
+bool TapeEdits::addOpenedRun(const std::filesystem::path& tapePath, const std::string& fileText, int fileFirstLine) {
+  auto run = std::make_unique<OpenedRun>();
+  run->host = std::make_unique<core::EngineHost>();
+  run->engine = std::make_unique<core::CalculatorEngine>(*run->host);
+  if (!core::openRunFile(tapePath, fileText, *run->engine)) return false;
+  // The run's lines end the file's text (a last empty line aside).
+  const QStringList runLines = shownLines(*run->engine);
+  QStringList fileLines = QString::fromStdString(fileText).split(QLatin1Char('\n'));
+  if (fileLines.size() > 1 && fileLines.back().isEmpty()) fileLines.removeLast();
+  const auto firstLine = fileFirstLine + static_cast<int>(fileLines.size() - runLines.size());
+  if (firstLine < fileFirstLine) return false;
+  run->anchor = QTextCursor(tape_.tapeField()->document()->findBlockByNumber(firstLine));
+  if (!openedLine(*run, firstLine)) return false;
+  opened_.push_back(std::move(run));
+  return true;
+}
+
+std::optional<core::SavedRun> TapeEdits::runToKeep() const {
+  const auto first = engine_.runFirstLine();
+  if (!first || !tape_.fieldLineOf(static_cast<int>(*first))) return std::nullopt;
+  return engine_.savedRun();
 }
 
 int TapeEdits::currentFieldLine() const { return tape_.tapeField()->textCursor().blockNumber(); }

@@ -6,10 +6,14 @@
 // figure a corrected line had.
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <QTextCursor>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/engine.h"
 
@@ -47,21 +51,40 @@ class TapeEdits : public QObject {
   std::map<std::size_t, std::string> correctionNotes() const;
   // Adds the edit entries to the tape field's right-click menu for the line at `fieldLine`.
   void addToMenu(QMenu& menu, int fieldLine);
+  // An opened tape whose keys were kept beside it (its text shown from field line
+  // `fileFirstLine` on): its run is replayed in an engine of its own, and its lines are
+  // corrected like the live run's without touching the calculator's registers. False when
+  // the tape has no keys, or they no longer give its text.
+  bool addOpenedRun(const std::filesystem::path& tapePath, const std::string& fileText, int fileFirstLine);
+  // The live run, when the field shows it whole (what Save Tape keeps beside the text).
+  std::optional<core::SavedRun> runToKeep() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Purpose { Change, Insert };
-  std::optional<std::size_t> numberOnFieldLine(int fieldLine, bool sayWhyNot) const;
-  void openEditor(int fieldLine, std::size_t number, Purpose purpose);
+  struct OpenedRun {
+    std::unique_ptr<core::EngineHost> host;
+    std::unique_ptr<core::CalculatorEngine> engine;
+    QTextCursor anchor;  // at its first line; moves with text typed above it
+  };
+  // A run's figure on a field line: the run (none for the live one) and its number.
+  struct Found {
+    OpenedRun* opened = nullptr;
+    std::size_t number = 0;
+  };
+  std::optional<Found> find(int fieldLine, bool sayWhyNot) const;
+  // The opened run's line shown on a field line, when its lines are all still there.
+  std::optional<std::size_t> openedLine(const OpenedRun& run, int fieldLine) const;
+  bool redrawOpened(OpenedRun& run, const std::string& oldText);
+  core::CalculatorEngine& engineOf(OpenedRun* run) const { return run == nullptr ? engine_ : *run->engine; }
+  void openEditor(int fieldLine, const Found& found, Purpose purpose);
   void finishEditor(bool accepted);
   // Makes the engine's edits and shows them; the message when one is refused.
   bool apply(const std::vector<core::RunEdit>& edits);
   // Shows what the engine replayed; takes it back again when the field cannot show it.
-  bool show(const std::optional<std::string>& refused, bool (TapeEdits::*takeBack)());
-  bool undoSilently();
-  bool redoSilently();
+  bool show(OpenedRun* run, const std::string& oldText, const std::optional<std::string>& refused, bool undoing);
   int currentFieldLine() const;
 
   CTapeWindow& tape_;
@@ -70,8 +93,12 @@ class TapeEdits : public QObject {
   std::function<void(const QString&)> message_;
   QLineEdit* editor_ = nullptr;  // made at the first edit, then shown and hidden
   bool editorOpen_ = false;
-  std::size_t editedNumber_ = 0;
+  Found edited_;
   Purpose purpose_ = Purpose::Change;
+  std::vector<std::unique_ptr<OpenedRun>> opened_;
+  // The run of each edit that can be undone or redone, last on top (none: the live run).
+  std::vector<OpenedRun*> undoRuns_;
+  std::vector<OpenedRun*> redoRuns_;
 };
 
 // What the editor's text asks for: a figure, a mark and a figure ("- 12.50"), or nothing

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "core/kept_tape.h"
+#include "core/run_file.h"
 #include "core/tape_file.h"
 #include "ui/app/message_box.h"
 #include "ui/tape/tape_window.h"
@@ -38,6 +39,11 @@ bool TapeFiles::saveTo(const QString& path) {
     showMessage(&owner_, QString::fromStdString(*error));
     return false;
   }
+  // The run's keys beside the text, so the tape opens correctable again.
+  if (const auto error = core::saveRunFile(pathOf(path), runToKeep_ ? runToKeep_() : std::nullopt)) {
+    showMessage(&owner_, QString::fromStdString(*error));
+    return false;
+  }
   return true;
 }
 
@@ -51,6 +57,8 @@ bool TapeFiles::openFrom(const QString& path) {
   QString text = QString::fromStdString(*opened.text);
   if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
   tape_.insertAtTop(QString::fromStdString(heading) + QLatin1Char('\n') + text);
+  // With its keys beside it, the tape's figures can be corrected again (below the heading).
+  if (openRun_) openRun_(pathOf(path), *opened.text, 1);
   return true;
 }
 
@@ -116,12 +124,22 @@ void TapeFiles::showKept() {
     QTimer::singleShot(0, &owner_, [this, text = QString::fromStdString(restored.error)] { showMessage(&owner_, text); });
     return;
   }
-  if (!restored.text.empty()) tape_.insertAtTop(QString::fromStdString(restored.text));
+  if (restored.text.empty()) return;
+  tape_.insertAtTop(QString::fromStdString(restored.text));
+  // The kept lines without the line that closes them.
+  std::string kept = restored.text;
+  kept.pop_back();
+  kept.erase(kept.rfind('\n') + 1);
+  if (openRun_) openRun_(path, kept, 0);
 }
 
 void TapeFiles::keepAtExit() {
   // Exit goes on whatever happens: a logout or SIGTERM must not wait on a message.
-  if (const auto error = core::keepTape(core::keptTapePath(), tape_.tapeFieldText().toStdString()))
+  if (const auto error = core::keepTape(core::keptTapePath(), tape_.tapeFieldText().toStdString())) {
+    std::cerr << "zentivo: " << *error << '\n';
+    return;
+  }
+  if (const auto error = core::saveRunFile(core::keptTapePath(), runToKeep_ ? runToKeep_() : std::nullopt))
     std::cerr << "zentivo: " << *error << '\n';
 }
 

@@ -2,9 +2,13 @@
 // The tape as files: Save Tape, Open Tape and Export as CSV with their file dialogs, the
 // two file entries on the tape's right-click menu, and the tape kept between runs.
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "core/engine.h"
 
 class QAction;
 class QDialog;
@@ -36,6 +40,14 @@ class TapeFiles {
   // `moreEntries` (given the field line clicked) below them.
   using MenuEntries = std::function<void(QMenu&, int fieldLine)>;
   void addToTapeMenu(QAction* saveEntry, QAction* openEntry, MenuEntries moreEntries = {});
+  // Where the tape's keys come from and go: the run Save Tape and the kept tape write
+  // beside the text, and what takes an opened tape's keys (the field line its text starts
+  // on), false when they do not give its text.
+  void setRunKeys(std::function<std::optional<core::SavedRun>()> runToKeep,
+                  std::function<bool(const std::filesystem::path&, const std::string&, int)> openRun) {
+    runToKeep_ = std::move(runToKeep);
+    openRun_ = std::move(openRun);
+  }
   // The notes of corrected lines (field line from 0 to text) for the CSV export.
   void setCorrectionNotes(std::function<std::map<std::size_t, std::string>()> notes) { correctionNotes_ = std::move(notes); }
 
@@ -50,6 +62,8 @@ class TapeFiles {
   QWidget& owner_;
   RunModal runModal_;
   std::function<std::map<std::size_t, std::string>()> correctionNotes_;
+  std::function<std::optional<core::SavedRun>()> runToKeep_;
+  std::function<bool(const std::filesystem::path&, const std::string&, int)> openRun_;
 };
 
 }  // namespace zentivo::ui

@@ -159,6 +159,74 @@ TEST(TapeEditWindow, CsvHasTheOldFigureInItsNote) {
   EXPECT_TRUE(csv.contains(QStringLiteral(",Running SubTotal,16,"))) << csv.toStdString();
 }
 
+QString lineText(CCalculatorWindow& window, int line) {
+  return window.tapeWindow()->tapeField()->document()->findBlockByNumber(line).text();
+}
+
+TEST(TapeEditWindow, ASavedTapeOpensCorrectableAndAnOlderOneAsText) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("figures.txt"));
+  {
+    CCalculatorWindow window{StartSwitches{}};
+    press(window, column());
+    ASSERT_TRUE(window.tapeFiles().saveTo(path));
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".keys")));
+    window.exitProgram();
+  }
+  CCalculatorWindow restarted{StartSwitches{}};
+  press(restarted, {"7", "ADD"});
+  ASSERT_TRUE(restarted.tapeFiles().openFrom(path));
+  // Line 0 is the heading; the file's lines follow.
+  ASSERT_EQ(lineText(restarted, 6), QStringLiteral("Total  60"));
+  ASSERT_TRUE(restarted.tapeEdits().beginChange(2));
+  typeIntoEditor(restarted, QStringLiteral("25"));
+  EXPECT_EQ(lineText(restarted, 2), QStringLiteral("+  25. \u2039"));
+  EXPECT_EQ(lineText(restarted, 6), QStringLiteral("Total  65"));
+  EXPECT_EQ(restarted.tapeEdits().correctionNote(2), QStringLiteral("Was + 20."));
+  // The calculator's own work goes on as it was.
+  EXPECT_EQ(restarted.engine().accumulator(), 7);
+  press(restarted, {"2", "EQU"});
+  EXPECT_EQ(restarted.engine().display(), "9");
+  EXPECT_TRUE(restarted.tapeWindow()->tapeFieldText().endsWith(QStringLiteral("7.\n+  2.\n----------------------------\nRunning SubTotal  9\n")));
+  testing::sendKey(restarted.tapeWindow()->tapeField(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(lineText(restarted, 6), QStringLiteral("Total  60"));
+
+  // The same file without its keys opens as text only.
+  ASSERT_TRUE(QFile::remove(path + QStringLiteral(".keys")));
+  CCalculatorWindow older{StartSwitches{}};
+  ASSERT_TRUE(older.tapeFiles().openFrom(path));
+  QString said;
+  testing::whenModalOpens([&said](QWidget* modal) {
+    said = static_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(older.tapeEdits().beginChange(2));
+  EXPECT_TRUE(said.startsWith(QStringLiteral("This line cannot be recalculated"))) << said.toStdString();
+}
+
+TEST(TapeEditWindow, TheKeptTapeStaysCorrectable) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  {
+    CCalculatorWindow window{StartSwitches{}};
+    CalculatorOptions options = window.currentOptions();
+    options.keepTape = true;
+    window.applyOptions(options);
+    press(window, column());
+    window.exitProgram();
+  }
+  CCalculatorWindow restarted{StartSwitches{}};
+  ASSERT_EQ(lineText(restarted, 5), QStringLiteral("Total  60"));
+  ASSERT_TRUE(restarted.tapeEdits().beginChange(0));
+  typeIntoEditor(restarted, QStringLiteral("11"));
+  EXPECT_EQ(lineText(restarted, 0), QStringLiteral("11. \u2039"));
+  EXPECT_EQ(lineText(restarted, 5), QStringLiteral("Total  61"));
+  EXPECT_TRUE(lineText(restarted, 6).startsWith(QStringLiteral("==== kept from "))) << lineText(restarted, 6).toStdString();
+  EXPECT_EQ(restarted.engine().display(), "0.");
+}
+
 TEST(EditorText, FigureMarkOrNothing) {
   const auto figure = parseEditorText(QStringLiteral(" 1,234.50 "));
   ASSERT_TRUE(figure);
