@@ -13,6 +13,7 @@
 #include "apps/cli/program_options.h"
 #include "core/engine.h"
 #include "core/engine_settings_from_profile.h"
+#include "core/run_file.h"
 #include "core/tape_file.h"
 #include "scientific/scientific_key.h"
 #include "scientific/scientific_keypad.h"
@@ -282,6 +283,11 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   err << "memory: " << escapeNewlines(engine.memoryWindowText()) << '\n';
   if (run.tapeOut) {
     if (const auto error = core::saveTapeFile(*run.tapeOut, engine.tape().copyAll())) {
+      err << "zentivo keys: " << *error << '\n';
+      return 1;
+    }
+    // As Save Tape: the run's keys beside the text, so the window can correct it after Open Tape.
+    if (const auto error = core::saveRunFile(*run.tapeOut, engine.savedRun())) {
       err << "zentivo keys: " << *error << '\n';
       return 1;
     }

@@ -322,11 +322,22 @@ QString TapeEdits::correctionNote(int fieldLine) const {
 }
 
 std::map<std::size_t, std::string> TapeEdits::correctionNotes() const {
+  // Only corrected figures are looked up: a long tape has few of them.
   std::map<std::size_t, std::string> notes;
-  const int lines = tape_.tapeField()->document()->blockCount();
-  for (int line = 0; line < lines; ++line) {
-    const QString note = correctionNote(line);
-    if (!note.isEmpty()) notes[static_cast<std::size_t>(line)] = note.toStdString();
+  const auto noteLines = [&notes](const core::CalculatorEngine& engine, const auto& fieldLineOf) {
+    const auto& numbers = engine.enteredNumbers();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const auto& correction = engine.runSteps()[numbers[i].first].correction;
+      if (!correction || engine.enteredNumberOnLine(numbers[i].line) != i + 1) continue;
+      if (const auto fieldLine = fieldLineOf(numbers[i].line))
+        notes[static_cast<std::size_t>(*fieldLine)] = noteText(*correction).toStdString();
+    }
+  };
+  noteLines(engine_, [this](std::size_t line) { return tape_.fieldLineOf(static_cast<int>(line)); });
+  for (const auto& run : opened_) {
+    const int first = run->anchor.blockNumber();
+    if (!openedLine(*run, first)) continue;
+    noteLines(*run->engine, [first](std::size_t line) { return std::optional<int>(first + static_cast<int>(line)); });
   }
   return notes;
 }

@@ -307,6 +307,12 @@ TEST(KeysCommand, TapeOutWritesTheTapeAsSaveTapeDoes) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   EXPECT_EQ(bytes.str(), "12.\r\n+  3.\r\n" + std::string(28, '-') + "\r\nRunning SubTotal  15\r\n");
+  // The run's keys beside it, as Save Tape writes them.
+  std::ifstream keys(path.string() + ".keys", std::ios::binary);
+  std::ostringstream keysBytes;
+  keysBytes << keys.rdbuf();
+  EXPECT_TRUE(keysBytes.str().starts_with("zentivo tape keys 1\r\n")) << keysBytes.str();
+  EXPECT_TRUE(keysBytes.str().ends_with("\r\nkeys\r\n1\r\n2\r\nADD\r\n3\r\nEQU\r\n")) << keysBytes.str();
 }
 
 TEST(KeysCommand, TapeOutThatCannotBeWrittenFails) {
