@@ -275,6 +275,7 @@ bool TapeEdits::show(OpenedRun* run, const std::string& oldText, const std::opti
   }
   if (run == nullptr) refresh_();
   tape_.tapeField()->verticalScrollBar()->setValue(scroll);
+  QToolTip::hideText();  // it may name the figure the line had before
   return true;
 }
 
