@@ -133,8 +133,9 @@ class CalculatorEngine : private EngineRegisters {
   void noteStep(RunStep step);
   void startRun();
   void endRun();
-  // Replays the run's start with `steps`; the message when a step would newly fail.
-  std::optional<std::string> replay(std::vector<RunStep> steps);
+  // Replays the run's start with `steps`. With refuseNewFailures, a step that did not
+  // fail before and fails now stops it: the message, and nothing changed.
+  std::optional<std::string> replay(std::vector<RunStep> steps, bool refuseNewFailures);
   void markCorrectedLines();
   void showMessage(std::string_view text);
   void setEntry(std::string text, bool newNumber);

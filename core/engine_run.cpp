@@ -90,7 +90,7 @@ std::optional<std::size_t> CalculatorEngine::enteredNumberOnLine(std::size_t lin
   return std::nullopt;
 }
 
-std::optional<std::string> CalculatorEngine::replay(std::vector<RunStep> steps) {
+std::optional<std::string> CalculatorEngine::replay(std::vector<RunStep> steps, bool refuseNewFailures) {
   EngineRegisters& registers = *this;
   const EngineRegisters before = registers;
   std::vector<RunStep> keptSteps = std::exchange(run_.steps, {});
@@ -103,7 +103,7 @@ std::optional<std::string> CalculatorEngine::replay(std::vector<RunStep> steps) 
   for (RunStep& step : steps) {
     messageShown_ = false;
     runStep(step);
-    if (messageShown_ && !step.failed) {
+    if (refuseNewFailures && messageShown_ && !step.failed) {
       // A step that went through before fails with the edit: nothing changes.
       host_ = host;
       registers = before;
@@ -138,7 +138,7 @@ std::optional<std::string> CalculatorEngine::editRun(const RunEdit& edit) {
   auto planned = planEdit(run_.steps, run_.numbers, edit, addingMachine());
   if (auto* error = std::get_if<std::string>(&planned)) return *error;
   const StepsChange& change = std::get<StepsChange>(planned);
-  if (auto refused = replay(applied(run_.steps, change))) return refused;
+  if (auto refused = replay(applied(run_.steps, change), true)) return refused;
   run_.undo.push_back(reversed(change));
   run_.redo.clear();
   return std::nullopt;
@@ -147,7 +147,8 @@ std::optional<std::string> CalculatorEngine::editRun(const RunEdit& edit) {
 std::optional<std::string> CalculatorEngine::undoEdit() {
   if (run_.undo.empty() || !runFirstLine()) return std::string("There is no edit to undo.");
   const StepsChange change = run_.undo.back();
-  if (auto refused = replay(applied(run_.steps, change))) return refused;
+  // Back to what the keys gave before: their own messages are no reason to refuse.
+  if (auto refused = replay(applied(run_.steps, change), false)) return refused;
   run_.undo.pop_back();
   run_.redo.push_back(reversed(change));
   return std::nullopt;
@@ -156,7 +157,7 @@ std::optional<std::string> CalculatorEngine::undoEdit() {
 std::optional<std::string> CalculatorEngine::redoEdit() {
   if (run_.redo.empty() || !runFirstLine()) return std::string("There is no edit to redo.");
   const StepsChange change = run_.redo.back();
-  if (auto refused = replay(applied(run_.steps, change))) return refused;
+  if (auto refused = replay(applied(run_.steps, change), false)) return refused;
   run_.redo.pop_back();
   run_.undo.push_back(reversed(change));
   return std::nullopt;
@@ -183,7 +184,7 @@ std::optional<std::string> CalculatorEngine::restoreRun(const SavedRun& saved) {
   run_.steps = saved.steps;
   static_cast<EngineRegisters&>(*this) = run_.start;
   run_.revisionAfterLastStep = tape_.revision();
-  return replay(saved.steps);
+  return replay(saved.steps, true);
 }
 
 }  // namespace zentivo::core

@@ -2,7 +2,11 @@
 // tape, display and registers of typing the corrected keys in the first place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <sstream>
 #include <string>
+#include <variant>
 
 #include "core/engine.h"
 #include "core/tests/key_sequence.h"
@@ -319,6 +323,83 @@ TEST_F(RunEditTest, PercentModeOneLineShowsTheConvertedFigureAndStaysEditable) {
   pressKeys(engine, "200 + 5 %");
   EXPECT_EQ(engine.tape().line(1), "+  0.05");
   EXPECT_EQ(engine.enteredNumberOnLine(1), 2u);
+}
+
+std::vector<Key> keysOf(std::string_view sequence) {
+  std::vector<Key> keys;
+  std::istringstream words{std::string(sequence)};
+  std::string word;
+  const std::pair<const char*, Key> symbols[] = {{"+", Key::ADD}, {"-", Key::SUB}, {"*", Key::MUL},
+                                                 {"/", Key::DIV}, {"=", Key::EQU}, {"%", Key::PERC}};
+  while (words >> word) {
+    if (word.find_first_not_of("0123456789.") == std::string::npos) {
+      for (const char c : word) keys.push_back(c == '.' ? Key::DECIMAL : digitKey(c - '0'));
+      continue;
+    }
+    const auto symbol = std::find_if(std::begin(symbols), std::end(symbols), [&](const auto& s) { return word == s.first; });
+    keys.push_back(symbol != std::end(symbols) ? symbol->second : *keyFromName(word));
+  }
+  return keys;
+}
+
+// Seeded random runs in every mode and percent mode: an accepted edit leaves the engine
+// exactly as typing the edited key list into a fresh engine does.
+TEST(RandomRunEdits, ReplayEqualsTypingTheEditedKeys) {
+  const char* const words[] = {"12", "7.5", "0", "300", "+", "-", "*", "/", "=", "%", "POSNEG", "BACK", "CE", "C",
+                               "M+", "MS", "MR", "TAX", "SELL1", "MAR1", "COST2", "MAR2", "COST3", "SELL2", "DEL"};
+  std::mt19937 random(31);
+  int accepted = 0;
+  for (int round = 0; round < 300; ++round) {
+    EngineSettings settings;
+    settings.emulation = static_cast<EmulationMode>(round % 3);
+    settings.percentMode = (round / 3) % 5;
+    settings.numbering = round % 2 == 0;
+    settings.average = round % 4 < 2;
+    settings.precisionCode = round % 7;
+    RecordingHost host;
+    CalculatorEngine edited(host, settings, fivePercentTax);
+    std::string keys;
+    for (int i = 0; i < 24; ++i) keys += std::string(words[random() % std::size(words)]) + " ";
+    const std::vector<Key> pressed = keysOf(keys);
+    for (const Key key : pressed) edited.press(key);
+    if (edited.enteredNumbers().empty()) continue;
+    // The keys before the run (a cleared tape starts a new one) are typed as they were.
+    const std::size_t beforeRun = pressed.size() - edited.runSteps().size();
+    const std::size_t number = random() % edited.enteredNumbers().size() + 1;
+    const RunEditKind kind = static_cast<RunEditKind>(random() % 4);
+    const PendingOp marks[] = {PendingOp::Add, PendingOp::Subtract, PendingOp::Multiply, PendingOp::Divide};
+    const RunEdit edit{kind, number, random() % 2 == 0 ? "4.25" : "-9", marks[random() % 4]};
+
+    const auto planned = planEdit(edited.runSteps(), edited.enteredNumbers(), edit,
+                                  settings.emulation == EmulationMode::AddingMachine);
+    const std::string before = edited.tape().text();
+    const auto refused = edited.editRun(edit);
+    if (refused) {
+      EXPECT_EQ(edited.tape().text(), before) << keys;
+      continue;
+    }
+    ++accepted;
+    ASSERT_TRUE(std::holds_alternative<StepsChange>(planned));
+    RecordingHost typedHost;
+    CalculatorEngine typed(typedHost, settings, fivePercentTax);
+    for (std::size_t i = 0; i < beforeRun; ++i) typed.press(pressed[i]);
+    for (const RunStep& step : edited.runSteps()) {
+      if (step.typed.empty())
+        typed.press(step.key);
+      else
+        typed.enterTypedNumber(step.typed);
+    }
+    EXPECT_EQ(withoutMarks(edited.tape().text()), typed.tape().text()) << keys << " edit " << static_cast<int>(kind) << " of " << number;
+    EXPECT_EQ(edited.display(), typed.display()) << keys;
+    EXPECT_EQ(edited.accumulator(), typed.accumulator()) << keys;
+    EXPECT_EQ(edited.memory(), typed.memory()) << keys;
+    EXPECT_EQ(edited.grandTotalRegister(), typed.grandTotalRegister()) << keys;
+    EXPECT_EQ(edited.tape().itemCounter(), typed.tape().itemCounter()) << keys;
+    // Undo gives back the tape the keys gave.
+    ASSERT_FALSE(edited.undoEdit()) << keys;
+    EXPECT_EQ(edited.tape().text(), before) << keys;
+  }
+  EXPECT_GT(accepted, 100) << accepted;
 }
 
 TEST(TapeLines, CountedAndMarked) {

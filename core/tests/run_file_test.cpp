@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "core/tests/key_sequence.h"
 #include "core/tests/recording_host.h"
@@ -66,6 +67,35 @@ TEST(RunFile, ReadBackAndReplayedGivesTheSameTapeAndRegisters) {
   // The earlier correction kept its old figure.
   ASSERT_TRUE(opened.runSteps()[opened.enteredNumbers()[1].first].correction);
   EXPECT_EQ(opened.runSteps()[opened.enteredNumbers()[1].first].correction->value, "8.");
+}
+
+TEST(RunFile, SeededRandomRunsComeBackWhole) {
+  const char* const words[] = {"12", "7.5", "0", "+", "-", "*", "/", "=", "%", "POSNEG", "BACK", "CE", "C",
+                               "M+", "MS", "MR", "TAX", "SELL1", "MAR1", "COST3", "SELL2"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    EngineSettings settings;
+    settings.emulation = static_cast<EmulationMode>(round % 3);
+    settings.percentMode = (round / 3) % 5;
+    settings.numbering = round % 2 == 0;
+    settings.average = round % 4 < 2;
+    RecordingHost host;
+    CalculatorEngine engine(host, settings, noTaxes);
+    std::string keys;
+    for (int i = 0; i < 20; ++i) keys += std::string(words[random() % std::size(words)]) + " ";
+    pressKeys(engine, keys);
+    const auto saved = engine.savedRun();
+    if (!saved) continue;
+    const auto read = readRunFile(withCrlfLineEnds(runFileText(*saved)));
+    ASSERT_TRUE(read) << keys;
+    CalculatorEngine opened(host, {}, noTaxes);
+    ASSERT_FALSE(opened.restoreRun(*read)) << keys;
+    EXPECT_TRUE(engine.tape().text().ends_with(opened.tape().text())) << keys;
+    EXPECT_EQ(opened.display(), engine.display()) << keys;
+    EXPECT_EQ(opened.accumulator(), engine.accumulator()) << keys;
+    EXPECT_EQ(opened.memory(), engine.memory()) << keys;
+    EXPECT_EQ(opened.tape().itemCounter(), engine.tape().itemCounter()) << keys;
+  }
 }
 
 TEST(RunFile, DamagedTextsAreRefused) {
