@@ -227,6 +227,47 @@ TEST(TapeEditWindow, TheKeptTapeStaysCorrectable) {
   EXPECT_EQ(restarted.engine().display(), "0.");
 }
 
+// After every edit and undo the field shows exactly the engine's tape, whatever lines the
+// edit added, took away or rewrote (the field is rewritten line by line, not whole).
+TEST(TapeEditWindow, TheFieldFollowsTheEngineLineForLine) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  for (const bool numbering : {false, true}) {
+    CCalculatorWindow window{StartSwitches{}};
+    CalculatorOptions options = window.currentOptions();
+    options.numbering = numbering;
+    options.average = numbering;
+    window.applyOptions(options);
+    press(window, {"1", "0", "ADD", "2", "0", "ADD", "3", "0", "EQU", "5", "ADD", "6", "EQU", "EQU", "7", "ADD", "8"});
+    const auto engineText = [&window] { return QString::fromStdString(window.engine().tape().text()).remove(QLatin1Char('\r')); };
+    const std::string original = engineText().toStdString();
+    // The line whose figure ends in `figure` (a corrected line's mark aside).
+    const auto lineOf = [&window](const char* figure) {
+      const QStringList lines = window.tapeWindow()->tapeFieldText().split(QLatin1Char('\n'));
+      for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        line.remove(QStringLiteral(" \u2039"));
+        if (line.endsWith(QLatin1String(figure)) && !line.contains(QLatin1String("Total"))) return i;
+      }
+      return -1;
+    };
+    struct Step {
+      const char* figure;
+      const char* typed;  // empty: delete; starting with "+": insert before the line
+    } steps[] = {{" 20.", "25"}, {"10.", ""}, {"25.", "+4"}, {" 6.", "- 6"}, {"7.", "+11"}, {" 8.", ""}, {"7.", "3.5"}};
+    for (const Step& step : steps) {
+      const bool insert = step.typed[0] == '+';
+      const int line = lineOf(step.figure);
+      ASSERT_TRUE(insert ? window.tapeEdits().beginInsert(line) : window.tapeEdits().beginChange(line))
+          << numbering << " " << step.figure << "\n" << window.tapeWindow()->tapeFieldText().toStdString();
+      typeIntoEditor(window, QString::fromLatin1(insert ? step.typed + 1 : step.typed));
+      EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), engineText().toStdString()) << step.figure << step.typed;
+    }
+    while (window.tapeEdits().undo()) EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), engineText().toStdString());
+    EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), original);
+  }
+}
+
 TEST(EditorText, FigureMarkOrNothing) {
   const auto figure = parseEditorText(QStringLiteral(" 1,234.50 "));
   ASSERT_TRUE(figure);
