@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -266,6 +267,43 @@ TEST(TapeEditWindow, TheFieldFollowsTheEngineLineForLine) {
     while (window.tapeEdits().undo()) EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), engineText().toStdString());
     EXPECT_EQ(window.tapeWindow()->tapeFieldText().toStdString(), original);
   }
+}
+
+TEST(TapeEditWindow, F2InsAndTheTapeMenu) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  CCalculatorWindow window{StartSwitches{}};
+  press(window, column());
+  QTextEdit* field = window.tapeWindow()->tapeField();
+  QTextCursor onSecond(field->document()->findBlockByNumber(1));
+  field->setTextCursor(onSecond);
+
+  testing::sendKey(field, Qt::Key_F2);
+  ASSERT_NE(window.tapeEdits().editor(), nullptr);
+  EXPECT_EQ(window.tapeEdits().editor()->text(), QStringLiteral("+ 20"));
+  testing::sendKey(window.tapeEdits().editor(), Qt::Key_Escape);  // leaves the line as it was
+  EXPECT_EQ(window.tapeEdits().editor(), nullptr);
+  EXPECT_EQ(lineText(window, 5), QStringLiteral("Total  60"));
+
+  field->setTextCursor(onSecond);
+  testing::sendKey(field, Qt::Key_Insert);
+  ASSERT_NE(window.tapeEdits().editor(), nullptr);
+  EXPECT_EQ(window.tapeEdits().editor()->text(), QString());
+  typeIntoEditor(window, QStringLiteral("5"));
+  EXPECT_EQ(lineText(window, 6), QStringLiteral("Total  65"));
+
+  const auto entries = [&window](int line) {
+    QMenu menu;
+    window.tapeEdits().addToMenu(menu, line);
+    QStringList enabled;
+    for (const QAction* action : menu.actions())
+      if (!action->isSeparator() && action->isEnabled()) enabled << action->text().section(QLatin1Char('\t'), 0, 0);
+    return enabled;
+  };
+  EXPECT_EQ(entries(1), QStringList({"Change Entry", "Insert Entry Before", "Delete Entry", "Undo Tape Edit"}));
+  EXPECT_EQ(entries(4), QStringList({"Undo Tape Edit"}));  // the separator row
+  ASSERT_TRUE(window.tapeEdits().undo());
+  EXPECT_EQ(entries(0), QStringList({"Change Entry", "Insert Entry Before", "Delete Entry", "Redo Tape Edit"}));
 }
 
 TEST(EditorText, FigureMarkOrNothing) {
