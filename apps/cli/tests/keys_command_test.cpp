@@ -477,6 +477,19 @@ TEST(KeysCommand, ARefusedEditChangesNothingAndFails) {
   }
 }
 
+TEST(KeysCommand, FiguresAreCountedFromTheLastKeyThatCannotBeReplayed) {
+  // RAN gives a value from outside the key list: the run, and its count, start after it.
+  const Output edited = runKeys({"--seed", "5", "10", "+", "RAN", "+", "3", "=", "--change", "1=4"});
+  const Output typed = runKeys({"--seed", "5", "10", "+", "RAN", "+", "4", "="});
+  EXPECT_EQ(edited.status, 0) << edited.err;
+  EXPECT_EQ(withoutMarks(edited.out), typed.out);
+  EXPECT_EQ(edited.err, typed.err);
+
+  const Output before = runKeys({"--seed", "5", "10", "+", "RAN", "+", "3", "=", "--change", "2=4"});
+  EXPECT_EQ(before.status, 1);
+  EXPECT_NE(before.err.find("There is no entered number 2 in this run (it has 1)."), std::string::npos) << before.err;
+}
+
 TEST(KeysCommand, BadEditOptionsAreUsageErrors) {
   const Arguments bad[] = {{"5", "--change"},      {"5", "--change", "1"},  {"5", "--change", "0=3"},
                            {"5", "--change", "x=3"}, {"5", "--change", "1="}, {"5", "--delete", "one"},
