@@ -39,26 +39,36 @@ bool pointTyped(std::string_view text) {
 }  // namespace
 
 CalculatorEngine::CalculatorEngine(EngineHost& host, EngineSettings settings, TaxTableSource taxTable)
-    : host_(host), settings_(settings), taxTable_(std::move(taxTable)) {
+    : host_(&host), settings_(settings), taxTable_(std::move(taxTable)) {
   tape_.setOptions(tapeOptionsOf(settings_));
   restartItemCounter();
 }
 
 void CalculatorEngine::setSettings(const EngineSettings& settings) {
   const bool modeChanged = settings.emulation != settings_.emulation;
+  const bool changed = modeChanged || settings.percentMode != settings_.percentMode ||
+                       settings.precisionCode != settings_.precisionCode || settings.numbering != settings_.numbering ||
+                       settings.average != settings_.average;
+  // The run's keys gave its tape under the old settings.
+  if (changed) endRun();
   settings_ = settings;
   tape_.setOptions(tapeOptionsOf(settings_));
   // A new mode counts from its own start, unless a calculation is under way.
   if (modeChanged && !tape_.hasPrintedItems()) restartItemCounter();
-  host_.statusChanged();
+  host_->statusChanged();
 }
 
 void CalculatorEngine::press(Key key) {
-  if (interceptor_ && interceptor_(key)) return;
+  // A key taken by another part did what the run cannot replay.
+  if (interceptor_ && interceptor_(key)) return endRun();
   if (settings_.emulation == EmulationMode::Spreadsheet) {
     const auto text = gridText(key);
-    if (!text.empty() && host_.gridTakesKey(text)) return;
+    if (!text.empty() && host_->gridTakesKey(text)) return endRun();
   }
+  recordStep(keyStep(key));
+}
+
+void CalculatorEngine::applyKey(Key key) {
   if (key != Key::DEL) deleteCount_ = 0;
   if (key != Key::PERC && key != Key::EQU) endPercentLine();
   dispatch(key);
@@ -68,6 +78,7 @@ void CalculatorEngine::press(Key key) {
 }
 
 void CalculatorEngine::pressOperator(PendingOp op) {
+  endRun();
   deleteCount_ = 0;
   itemPlaceTaken_ = false;
   endPercentLine();
@@ -138,7 +149,9 @@ void CalculatorEngine::digitKey(char digit) {
   finishTyping(resultWasShown, shownResult);
 }
 
-void CalculatorEngine::enterTypedNumber(std::string text) {
+void CalculatorEngine::enterTypedNumber(std::string text) { recordStep(typedStep(std::move(text))); }
+
+void CalculatorEngine::typeNumber(std::string text) {
   const bool resultWasShown = resultShown_;
   const double shownResult = accumulator_;
   if (newNumber_) startNewNumber();
@@ -223,6 +236,11 @@ void CalculatorEngine::backspaceKey() {
 }
 
 void CalculatorEngine::setEntryText(std::string text, bool newNumber) {
+  endRun();
+  setEntry(std::move(text), newNumber);
+}
+
+void CalculatorEngine::setEntry(std::string text, bool newNumber) {
   entry_ = std::move(text);
   newNumber_ = newNumber;
   valueEntered_ = newNumber;
@@ -232,6 +250,12 @@ void CalculatorEngine::setEntryText(std::string text, bool newNumber) {
 }
 
 void CalculatorEngine::setEntryValue(double value, bool newNumber) { setEntryText(format(value), newNumber); }
+
+void CalculatorEngine::showMessage(std::string_view text) {
+  messageShown_ = true;
+  lastMessage_ = std::string(text);
+  host_->showMessage(text);
+}
 
 // --- Clearing -----------------------------------------------------------------------
 
@@ -278,7 +302,7 @@ void CalculatorEngine::clearAllKey() {
   equalsCount_ = 0;
   repeatCount_ = 0;
   showEntry();
-  host_.statusChanged();
+  host_->statusChanged();
 }
 
 void CalculatorEngine::deleteKey() {
@@ -311,7 +335,7 @@ void CalculatorEngine::clearTapeKey() {
   operand_ = 0;
   equalsCount_ = 0;
   showEntry();
-  host_.statusChanged();
+  host_->statusChanged();
 }
 
 // --- Memory -------------------------------------------------------------------------
@@ -336,13 +360,13 @@ void CalculatorEngine::memoryAddKey(double sign) {
     expectNewNumber();
     repeatCount_ = 0;
   } else {
-    setEntryText(entry_, true);
+    setEntry(entry_, true);
   }
 }
 
 void CalculatorEngine::memoryRecallKey() {
   if (newNumber_ && pending_ == PendingOp::None) tape_.breakLiveLine();
-  setEntryText(format(memory_), true);
+  setEntry(format(memory_), true);
   showEntryOnTape(liveLineMark(), texts::kMemoryRecall);
 }
 
@@ -391,7 +415,7 @@ double CalculatorEngine::entryValue() const { return readShownNumber(entry_); }
 std::string CalculatorEngine::format(double value) const { return formatNumber(value, settings_.precisionCode); }
 
 void CalculatorEngine::speak(std::string_view text) {
-  if (settings_.readback) host_.speak(text);
+  if (settings_.readback) host_->speak(text);
 }
 
 void CalculatorEngine::expectNewNumber() {

@@ -6,17 +6,40 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+#include <cstdint>
 
 #include "core/engine_host.h"
+#include "core/engine_registers.h"
 #include "core/engine_settings.h"
 #include "core/key.h"
+#include "core/key_run.h"
 #include "core/pending_operation.h"
 #include "core/tape.h"
 #include "core/tax_table.h"
 
 namespace zentivo::core {
 
-class CalculatorEngine {
+// A run as a tape file keeps it beside its text: the settings, the registers at its first
+// key (the tape then holds only its live line) and its keys.
+struct SavedRun {
+  EngineSettings settings;
+  EngineRegisters start;
+  std::vector<RunStep> steps;
+};
+
+// The run the engine keeps, with its start and its edits.
+struct KeyRunState {
+  bool open = false;
+  EngineRegisters start;
+  std::vector<RunStep> steps;
+  std::vector<NumberSpan> numbers;
+  std::uint64_t revisionAfterLastStep = 0;
+  std::vector<StepsChange> undo;
+  std::vector<StepsChange> redo;
+};
+
+class CalculatorEngine : private EngineRegisters {
  public:
   // Takes a key before the engine does (formula capture, typed expressions); true when
   // it handled the key.
@@ -71,8 +94,51 @@ class CalculatorEngine {
   // an entry text such as "12." or "-0.5".
   void enterTypedNumber(std::string text);
 
+  // The run: the keys since the last step the engine cannot replay (a key another part
+  // took, a value or a tape line given from outside, a change of settings). Clearing the
+  // tape starts a new one.
+  const std::vector<RunStep>& runSteps() const { return run_.steps; }
+  // The run's entered numbers, in order; the run's edits count them from 1.
+  const std::vector<NumberSpan>& enteredNumbers() const { return run_.numbers; }
+  // The entered number (from 1) that the tape line shows, or none when the line cannot be
+  // recalculated (written before the run began, or by no number the user typed).
+  std::optional<std::size_t> enteredNumberOnLine(std::size_t line) const;
+  // The first tape line of the run; lines above it cannot be recalculated.
+  std::optional<std::size_t> runFirstLine() const;
+  // Replays the run with the edit. Refused, with the engine's message and nothing
+  // changed, when a step that went through before would now fail.
+  std::optional<std::string> editRun(const RunEdit& edit);
+  bool canUndoEdit() const { return !run_.undo.empty(); }
+  bool canRedoEdit() const { return !run_.redo.empty(); }
+  // Take back the last edit, or make it again; the message when the replay is refused.
+  std::optional<std::string> undoEdit();
+  std::optional<std::string> redoEdit();
+  // The redo list after an undo the caller took back (an edit it could not show).
+  void forgetRedo() { run_.redo.clear(); }
+  // The run as a file keeps it; none when there is no run to keep.
+  std::optional<SavedRun> savedRun() const;
+  // Makes a saved run this engine's own: its settings, its start and its keys replayed.
+  // The message when a key fails that did not fail when it was saved.
+  std::optional<std::string> restoreRun(const SavedRun& saved);
+
  private:
   void dispatch(Key key);
+  // The work of one key once no other part has taken it.
+  void applyKey(Key key);
+  void typeNumber(std::string text);
+  void runStep(const RunStep& step);
+  // Runs a step and keeps it in the run.
+  void recordStep(RunStep step);
+  // Keeps a step already run: the run's list and its entered numbers.
+  void noteStep(RunStep step);
+  void startRun();
+  void endRun();
+  // Replays the run's start with `steps`. With refuseNewFailures, a step that did not
+  // fail before and fails now stops it: the message, and nothing changed.
+  std::optional<std::string> replay(std::vector<RunStep> steps, bool refuseNewFailures);
+  void markCorrectedLines();
+  void showMessage(std::string_view text);
+  void setEntry(std::string text, bool newNumber);
   void endPercentLine();
 
   // Number entry.
@@ -125,42 +191,13 @@ class CalculatorEngine {
   // At 1, or at 0 on an adding machine, whose counter counts the numbers entered.
   void restartItemCounter();
 
-  EngineHost& host_;
+  EngineHost* host_;  // another host only while a run is replayed
   EngineSettings settings_;
   TaxTableSource taxTable_;
   KeyInterceptor interceptor_;
-  Tape tape_;
-
-  std::string entry_ = "0.";
-  std::string display_ = "0.";
-  bool newNumber_ = true;
-  bool valueEntered_ = false;  // the entry is a value given by a key, not typed
-  bool point_ = false;
-  double accumulator_ = 0;
-  double operand_ = 0;
-  PendingOp pending_ = PendingOp::None;
-  bool chainStart_ = true;
-  bool operatorJustPressed_ = false;
-  bool afterPercent_ = false;
-  bool resultShown_ = false;
-  int repeatCount_ = 0;
-  int equalsCount_ = 0;
-  std::string repeatText_;
-  std::string signKeyEntry_;  // adding machine: the number its sign key prints
-  double runningSubtotal_ = 0;
-  double runningGrandTotal_ = 0;
-  double totalRegister_ = 0;
-  double grandTotalRegister_ = 0;
-  double memory_ = 0;
-  double lastAnswer_ = 0;
-  double lastResult_ = 0;
-  bool automaticDecimal_ = false;
-  int deleteCount_ = 0;
-  bool itemPlaceTaken_ = false;
-  bool percentLineOpen_ = false;  // the live line is a finished percent line (mode 4)  // CE showed the empty entry under the next item number
-  std::string sellPriceText_;
-  std::string costPriceText_;
-  std::string marginCostText_;
+  KeyRunState run_;
+  bool messageShown_ = false;  // the step being run showed one of the engine's messages
+  std::string lastMessage_;
 };
 
 }  // namespace zentivo::core

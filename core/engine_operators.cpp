@@ -95,7 +95,7 @@ bool CalculatorEngine::applyOperation(PendingOp op, std::optional<double> givenO
   expectNewNumber();
   point_ = false;
   pending_ = PendingOp::None;
-  host_.statusChanged();
+  host_->statusChanged();
   return true;
 }
 
@@ -151,7 +151,7 @@ bool CalculatorEngine::combine(PendingOp op, double operand, bool fromEquals) {
 }
 
 void CalculatorEngine::failOperation(std::string_view message) {
-  host_.showMessage(message);
+  showMessage(message);
   tape_.lowerItemCounter();
   expectNewNumber();
   pending_ = PendingOp::None;
@@ -163,12 +163,12 @@ void CalculatorEngine::failOperation(std::string_view message) {
 void CalculatorEngine::equalsKey() {
   if (addingMachine() && !operatorJustPressed_ &&
       (pending_ == PendingOp::Add || pending_ == PendingOp::Subtract)) {
-    switch (host_.showAddingMachineReminder(texts::kAddingMachineReminder)) {
+    switch (host_->showAddingMachineReminder(texts::kAddingMachineReminder)) {
       case ReminderAnswer::Continue: break;
-      case ReminderAnswer::ShowModeInfo: host_.showModeInfo(); break;
+      case ReminderAnswer::ShowModeInfo: host_->showModeInfo(); break;
       case ReminderAnswer::BackToCalculator:
         settings_.emulation = EmulationMode::Calculator;
-        host_.statusChanged();
+        host_->statusChanged();
         break;
     }
     return;
@@ -200,7 +200,7 @@ void CalculatorEngine::equalsKey() {
   chainStart_ = true;
   operatorJustPressed_ = false;
   ++equalsCount_;
-  host_.statusChanged();
+  host_->statusChanged();
 }
 
 void CalculatorEngine::firstEquals() {

@@ -47,7 +47,7 @@ void CalculatorEngine::marginResultKey(PendingOp required) {
   if (!std::isfinite(result)) {
     // A margin of 100% leaves no selling price.
     tape_.clearLiveLine();
-    host_.showMessage(texts::kResultNotANumber);
+    showMessage(texts::kResultNotANumber);
     finishMarginKey();
     showEntry();
     return;

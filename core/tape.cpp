@@ -65,6 +65,59 @@ std::string_view Tape::liveLine() const {
   return feed == std::string::npos ? std::string_view(text_) : std::string_view(text_).substr(feed + 1);
 }
 
+void Tape::append(std::string_view text) {
+  text_ += text;
+  lineFeeds_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+void Tape::setText(std::string text) {
+  text_ = std::move(text);
+  lineFeeds_ = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+  ++revision_;
+}
+
+std::string_view Tape::line(std::size_t index) const {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    from = text_.find('\n', from);
+    if (from == std::string::npos) return {};
+    ++from;
+  }
+  std::string_view rest = std::string_view(text_).substr(from);
+  rest = rest.substr(0, rest.find('\n'));
+  if (rest.ends_with('\r')) rest.remove_suffix(1);
+  return rest;
+}
+
+void Tape::appendToLines(const std::vector<std::size_t>& lines, std::string_view suffix) {
+  if (lines.empty()) return;
+  ++revision_;
+  std::string marked;
+  marked.reserve(text_.size() + lines.size() * suffix.size());
+  std::size_t lineIndex = 0;
+  std::size_t from = 0;
+  auto next = lines.begin();
+  while (from <= text_.size() && next != lines.end()) {
+    std::size_t feed = text_.find('\n', from);
+    const bool last = feed == std::string::npos;
+    if (last) feed = text_.size();
+    const std::size_t end = !last && feed > from && text_[feed - 1] == '\r' ? feed - 1 : feed;
+    marked.append(text_, from, end - from);
+    while (next != lines.end() && *next < lineIndex) ++next;
+    if (next != lines.end() && *next == lineIndex) marked += suffix;
+    marked.append(text_, end, feed - end);
+    if (last) {
+      from = text_.size() + 1;
+      break;
+    }
+    marked += '\n';
+    from = feed + 1;
+    ++lineIndex;
+  }
+  if (from <= text_.size()) marked.append(text_, from, std::string::npos);
+  text_ = std::move(marked);
+}
+
 std::string Tape::valueText(std::string_view value, bool raw, bool noRounding) const {
   if (raw) return std::string(value);
   const std::string plain = removeSeparators(value);
@@ -81,7 +134,7 @@ void Tape::replaceLiveLine(const LiveLine& line, const TapeContext& context) {
   ++revision_;
   const bool percentLine = line.mark == PendingOp::Percent;
   if (percentLine && options_.percentMode == 4) {
-    text_ += '%';
+    append("%");
     return;
   }
   cutAfterLastLineFeed();
@@ -94,16 +147,16 @@ void Tape::replaceLiveLine(const LiveLine& line, const TapeContext& context) {
     body += '%';
     if (options_.percentMode == 0 || options_.percentMode == 2) body = "*  " + body;
   }
-  text_ += line.label;
-  text_ += body;
+  append(line.label);
+  append(body);
   if (!line.value.empty() && !line.raw) hasPrintedItems_ = true;
 }
 
 void Tape::commitLine(const CommittedLine& line, const TapeContext& context) {
   ++revision_;
   const bool resultFields = line.print && !context.afterPercent && !isSavedPriceOrTax(context.pending);
-  text_ += kLineBreak;
-  text_ += line.label;
+  append(kLineBreak);
+  append(line.label);
   if (line.value) {
     std::string value = line.raw ? std::string(*line.value) : groupThousands(removeSeparators(*line.value));
     if (length(value) > kLongValue) ++longLineCounter_;
@@ -111,15 +164,15 @@ void Tape::commitLine(const CommittedLine& line, const TapeContext& context) {
       value = std::string(texts::kCount) + "=" + std::to_string(itemCounter_) +
               blanks(std::max(kFieldWidth - length(value), 2)) + value;
     }
-    text_ += value;
+    append(value);
   } else if (resultFields && options_.average && itemCounter_ > 0) {
     const std::string countText = std::string(texts::kCount) + "=" + std::to_string(itemCounter_);
     const std::string head = std::string(texts::kAverage) + "= ";
     const std::string average = formatShown(readShownNumber(context.displayText) / itemCounter_, options_.precisionCode);
     // Ends where the count line's value ends.
     const int padding = length(countText) + kFieldWidth - length(head) - length(average);
-    text_ += head + blanks(padding) + average;
-    text_ += kLineBreak;
+    append(head + blanks(padding) + average);
+    append(kLineBreak);
     ++longLineCounter_;
   }
 }
@@ -133,18 +186,18 @@ void Tape::commitSeparator() {
   std::size_t width = std::to_string(itemCounter_).size() + kSeparatorBase;
   if (widthInCharacters_ > 0) width = std::min(width, static_cast<std::size_t>(widthInCharacters_));
   // The row goes on the live line when that is still empty.
-  if (!liveLine().empty()) text_ += kLineBreak;
-  text_ += std::string(width, '-');
+  if (!liveLine().empty()) append(kLineBreak);
+  append(std::string(width, '-'));
 }
 
 void Tape::breakLiveLine() {
   ++revision_;
-  if (!liveLine().empty()) text_ += kLineBreak;
+  if (!liveLine().empty()) append(kLineBreak);
 }
 
 void Tape::lineBreak() {
   ++revision_;
-  text_ += kLineBreak;
+  append(kLineBreak);
 }
 
 void Tape::clearLiveLine() {
@@ -154,12 +207,16 @@ void Tape::clearLiveLine() {
 
 void Tape::removeTrailingLineBreak() {
   ++revision_;
-  if (text_.ends_with(kLineBreak)) text_.resize(text_.size() - kLineBreak.size());
+  if (text_.ends_with(kLineBreak)) {
+    text_.resize(text_.size() - kLineBreak.size());
+    --lineFeeds_;
+  }
 }
 
 void Tape::clear() {
   ++revision_;
   text_.clear();
+  lineFeeds_ = 0;
   longLineCounter_ = 1;
   restartItemCounter(1);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/pending_operation.h"
 
@@ -65,22 +66,24 @@ class Tape {
   void clearLiveLine();
   void removeTrailingLineBreak();
   void appendText(std::string_view text) {
-    text_ += text;
+    append(text);
     ++revision_;
   }
   // Adds to the end of the live line; the caller knows the line ends with what it wrote.
   void appendToLiveLine(std::string_view text) { appendText(text); }
   // The user's own edits (notes, changed numbers); nothing is read back from them.
-  void setText(std::string text) {
-    text_ = std::move(text);
-    ++revision_;
-  }
+  void setText(std::string text);
   void clear();
 
   const std::string& text() const { return text_; }
   // Changes with every change of the text, so a writer can tell its last line is still there.
   std::uint64_t revision() const { return revision_; }
   std::string_view liveLine() const;
+  // Lines are counted from 0; the live line is line lineCount() - 1.
+  std::size_t lineCount() const { return lineFeeds_ + 1; }
+  std::string_view line(std::size_t index) const;
+  // Adds `suffix` to the end of each line named (the correction mark of replayed lines).
+  void appendToLines(const std::vector<std::size_t>& lines, std::string_view suffix);
   // What the copy-all key puts on the clipboard.
   std::string copyAll() const { return text_; }
 
@@ -90,10 +93,18 @@ class Tape {
   void restartItemCounter(int start);
   int longLineCounter() const { return longLineCounter_; }
   bool hasPrintedItems() const { return hasPrintedItems_; }
+  // Puts back the counters a saved run began with (its text comes with setText).
+  void restoreCounters(int itemCounter, int longLineCounter, bool hasPrintedItems) {
+    itemCounter_ = itemCounter;
+    longLineCounter_ = longLineCounter;
+    hasPrintedItems_ = hasPrintedItems;
+  }
 
  private:
   std::string valueText(std::string_view value, bool raw, bool noRounding) const;
   void cutAfterLastLineFeed();
+  // Every addition to the text goes here, so the line count follows it.
+  void append(std::string_view text);
 
   std::string text_;
   TapeOptions options_;
@@ -102,6 +113,7 @@ class Tape {
   int longLineCounter_ = 1;
   bool hasPrintedItems_ = false;
   std::uint64_t revision_ = 0;
+  std::size_t lineFeeds_ = 0;
 };
 
 }  // namespace zentivo::core

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/key_run.h"
 #include "core/number_format.h"
 #include "settings/atomic_file.h"
 #include "settings/regular_file.h"
@@ -196,7 +197,7 @@ std::string openedTapeHeading(std::string_view fileName, std::string_view date) 
 
 std::string keptTapeLine(std::string_view date) { return tapeMarkLine("kept from " + std::string(date)); }
 
-std::string tapeCsv(std::string_view tapeText) {
+std::string tapeCsv(std::string_view tapeText, const std::map<std::size_t, std::string>& notes) {
   std::string csv = "line,number,mark,label,value,note\r\n";
   std::size_t lineNumber = 0;
   std::size_t from = 0;
@@ -207,7 +208,13 @@ std::string tapeCsv(std::string_view tapeText) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const bool last = end == tapeText.size();
     if (!(last && line.empty())) {
-      const LineFields fields = splitLine(line);
+      const bool corrected = line.ends_with(kCorrectionMark);
+      if (corrected) line.remove_suffix(kCorrectionMark.size());
+      LineFields fields = splitLine(line);
+      if (corrected && fields.note.empty()) {
+        const auto note = notes.find(lineNumber);
+        fields.note = note == notes.end() ? "corrected" : note->second;
+      }
       csv += std::to_string(++lineNumber) + "," + csvField(fields.number) + "," + csvField(fields.mark) + "," +
              csvField(fields.label) + "," + fields.value + "," + csvField(fields.note) + "\r\n";
     }

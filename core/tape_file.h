@@ -3,6 +3,7 @@
 // Copy All copies, so any editor opens it; and the tape as CSV rows for spreadsheets.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ std::string keptTapeLine(std::string_view date);
 
 // One CSV row per tape line: line,number,mark,label,value,note. The value is a plain
 // number without separators (empty when the line has none); a line the calculator did
-// not write is the user's note.
-std::string tapeCsv(std::string_view tapeText);
+// not write is the user's note. A corrected line (ending in the correction mark) has the
+// text `notes` gives for its line (counted from 0) as its note, else "corrected".
+std::string tapeCsv(std::string_view tapeText, const std::map<std::size_t, std::string>& notes = {});
 
 }  // namespace zentivo::core

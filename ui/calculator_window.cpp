@@ -34,6 +34,7 @@
 #include "window_kit/skin/skin_button.h"
 #include "ui/tape/speak_tape_button.h"
 #include "ui/scientific/scientific_panel.h"
+#include "ui/tape/tape_edits.h"
 #include "ui/tape/tape_files.h"
 #include "ui/voice/voice_readback.h"
 #include "ui/window_engine_host.h"
@@ -118,9 +119,17 @@ CCalculatorWindow::CCalculatorWindow(const StartSwitches& switches, QWidget* par
   setWindowFlag(Qt::WindowStaysOnTopHint, profile_.alwaysOnTop != 0);
   qApp->installEventFilter(this);
   refresh();
+  tapeEdits_ = new TapeEdits(*tape_, *engine_, [this] { refresh(); },
+                             [this](const QString& text) { engineHost_->showMessage(text.toStdString()); });
   tapeFiles_ = std::make_unique<TapeFiles>(*tape_, *this, runDialog);
   tapeFiles_->addToTapeMenu(programMenu_->findChild<QAction*>(QString::fromLatin1(kSaveTapeAction)),
-                            programMenu_->findChild<QAction*>(QString::fromLatin1(kOpenTapeAction)));
+                            programMenu_->findChild<QAction*>(QString::fromLatin1(kOpenTapeAction)),
+                            [this](QMenu& menu, int fieldLine) { tapeEdits_->addToMenu(menu, fieldLine); });
+  tapeFiles_->setCorrectionNotes([this] { return tapeEdits_->correctionNotes(); });
+  tapeFiles_->setRunKeys([this] { return tapeEdits_->runToKeep(); },
+                         [this](const std::filesystem::path& path, const std::string& text, int firstLine) {
+                           return tapeEdits_->addOpenedRun(path, text, firstLine);
+                         });
   // A kept file left from before stays unread while the option is off.
   if (profile_.keepTape != 0) tapeFiles_->showKept();
   if (profile_.tapeOnly != 0) setTapeOnly(true);

@@ -31,6 +31,7 @@ class CKeypad;
 class CScientificKeypad;
 class CTapeWindow;
 class ScientificPanel;
+class TapeEdits;
 class TapeFiles;
 class VoiceReadback;
 class WindowEngineHost;
@@ -72,6 +73,8 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   void convertCurrency();
   // Save Tape (Ctrl+Shift+S), Open Tape (Ctrl+Shift+O), Export as CSV, the kept tape.
   TapeFiles& tapeFiles() { return *tapeFiles_; }
+  // Corrections on the tape: a figure changed, deleted or inserted, undo and redo.
+  TapeEdits& tapeEdits() { return *tapeEdits_; }
   // Shift+Insert and the display's "Paste": a number from the clipboard into the entry;
   // false (with a beep) when the clipboard holds no number.
   bool pasteNumber();
@@ -145,6 +148,8 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   core::EngineSettings engineSettings() const;
   void runWindowCommand(WindowCommand command);
   bool runWindowKey(const QString& operation);
+  // Ctrl+Z, Ctrl+Shift+Z: undo and redo of the tape's corrections.
+  bool undoRedoKey(const KeyStroke& stroke);
   void pressEngineKey(const QString& operation);
   void refresh();
   void dockTape();
@@ -195,6 +200,7 @@ class CCalculatorWindow : public QWidget, private tools::ToolPagesHost {
   SkinButton* programMenuButton_ = nullptr;
   SkinButton* keypadSwitch_ = nullptr;
   CTapeWindow* tape_ = nullptr;
+  TapeEdits* tapeEdits_ = nullptr;  // a child of the tape window
   CFormulaPanel* formulaPanel_ = nullptr;
   QMenu* programMenu_ = nullptr;
   ScientificPanel* scientificPanel_ = nullptr;  // a child of the window

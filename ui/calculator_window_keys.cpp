@@ -21,6 +21,7 @@
 #include "ui/keypad/keypad_widget.h"
 #include "ui/options/info_dialogs.h"
 #include "ui/scientific/scientific_layout.h"
+#include "ui/tape/tape_edits.h"
 #include "ui/tape/tape_files.h"
 #include "ui/voice/voice_readback.h"
 #include "ui/tape/tape_printing.h"
@@ -185,10 +186,24 @@ bool CCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || (widget->window() != this && widget->window() != tape_)) return false;
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
   if (keyEvent->isAutoRepeat() && keyEvent->key() == Qt::Key_Shift) return false;
+  // The figure typed into the tape's line editor is the editor's.
+  if (widget->objectName() == QLatin1String(kTapeLineEditorName)) return false;
   const KeyStroke stroke{keyEvent->key(), keyEvent->modifiers(), !press};
+  // In the tape field too; another text box keeps its own undo.
+  const bool tapeOrKeypad = widget == tape_->tapeField() || !isEditableText(widget);
+  if (press && !modalOpen() && tapeOrKeypad && undoRedoKey(stroke)) return true;
   // A text box keeps its editing keys; the key map is for the keypad.
   if (isEditableText(widget) && isTextEditingKey(stroke)) return false;
   return handleKeyStroke(stroke);
+}
+
+bool CCalculatorWindow::undoRedoKey(const KeyStroke& stroke) {
+  // Ctrl+Z and Ctrl+Shift+Z take back the tape's corrections; with none, the keys stay
+  // the text field's own.
+  const Qt::KeyboardModifiers modifiers = stroke.modifiers & ~Qt::KeypadModifier;
+  if (stroke.key != Qt::Key_Z || (modifiers & Qt::ControlModifier) == 0) return false;
+  if ((modifiers & Qt::ShiftModifier) != 0) return tapeEdits_->redo();
+  return tapeEdits_->undo();
 }
 
 void CCalculatorWindow::openCalculatorFunctions() {

@@ -13,6 +13,7 @@
 #include "apps/cli/program_options.h"
 #include "core/engine.h"
 #include "core/engine_settings_from_profile.h"
+#include "core/run_file.h"
 #include "core/tape_file.h"
 #include "scientific/scientific_key.h"
 #include "scientific/scientific_keypad.h"
@@ -116,16 +117,76 @@ std::optional<std::uint32_t> seedNumber(std::string_view text) {
 // The options the window would start with, from the suite directory's settings files.
 core::EngineSettings suiteEngineSettings() { return core::engineSettingsFromProfile(settings::loadProfile()); }
 
+// An edit of the run after its keys, and the words that asked for it (for messages).
+struct KeysEdit {
+  core::RunEdit edit;
+  std::string words;
+};
+
 struct KeysRun {
   core::EngineSettings settings;
   std::optional<std::uint32_t> seed;  // none: a different random sequence every run
   std::vector<Press> presses;
   std::optional<std::string> tapeOut;  // where to save the tape as Save Tape does
+  std::vector<KeysEdit> edits;         // in the order given
 };
+
+struct MarkName {
+  std::string_view symbol;
+  core::PendingOp op;
+};
+constexpr std::array kMarkNames = {MarkName{"+", core::PendingOp::Add}, MarkName{"-", core::PendingOp::Subtract},
+                                   MarkName{"*", core::PendingOp::Multiply}, MarkName{"/", core::PendingOp::Divide}};
+
+std::optional<std::size_t> entryNumber(std::string_view text) {
+  std::size_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || value == 0) return std::nullopt;
+  return value;
+}
+
+// "--change N=VALUE", "--insert N=VALUE", "--mark N=OP" and "--delete N"; the figure
+// itself is checked when the edit is made, against the run.
+std::optional<core::RunEdit> parseEdit(std::string_view option, std::string_view value) {
+  core::RunEdit edit;
+  if (option == "--delete") {
+    const auto number = entryNumber(value);
+    if (!number) return std::nullopt;
+    edit.kind = core::RunEditKind::Delete;
+    edit.number = *number;
+    return edit;
+  }
+  const auto equals = value.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const auto number = entryNumber(value.substr(0, equals));
+  const std::string_view rest = value.substr(equals + 1);
+  if (!number || rest.empty()) return std::nullopt;
+  edit.number = *number;
+  if (option == "--mark") {
+    const auto found = std::find_if(kMarkNames.begin(), kMarkNames.end(), [&](const MarkName& m) { return m.symbol == rest; });
+    if (found == kMarkNames.end()) return std::nullopt;
+    edit.kind = core::RunEditKind::Mark;
+    edit.mark = found->op;
+    return edit;
+  }
+  edit.kind = option == "--change" ? core::RunEditKind::Change : core::RunEditKind::Insert;
+  edit.value = std::string(rest);
+  return edit;
+}
+
+bool isEditOption(std::string_view word) {
+  return word == "--change" || word == "--delete" || word == "--insert" || word == "--mark";
+}
+
+std::string editOptionUsage(std::string_view word) {
+  if (word == "--delete") return "zentivo keys: --delete needs the number of an entered figure (1, 2, ...)";
+  if (word == "--mark") return "zentivo keys: --mark needs N=OP, OP one of + - * /";
+  return "zentivo keys: " + std::string(word) + " needs N=VALUE (N counts the entered figures from 1)";
+}
 
 // Parses the whole command line first, so a bad word runs nothing.
 std::variant<KeysRun, std::string> parse(const Arguments& args, const core::EngineSettings& defaults) {
-  KeysRun run{.settings = defaults, .seed = std::nullopt, .presses = {}, .tapeOut = std::nullopt};
+  KeysRun run{.settings = defaults, .seed = std::nullopt, .presses = {}, .tapeOut = std::nullopt, .edits = {}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view word = args[i];
     const auto optionValue = [&]() -> std::optional<std::string_view> {
@@ -156,6 +217,11 @@ std::variant<KeysRun, std::string> parse(const Arguments& args, const core::Engi
       const auto value = optionValue();
       if (!value || value->empty()) return "zentivo keys: --tape-out needs a file name";
       run.tapeOut = std::string(*value);
+    } else if (isEditOption(word)) {
+      const auto value = optionValue();
+      const auto edit = value ? parseEdit(word, *value) : std::nullopt;
+      if (!edit) return editOptionUsage(word);
+      run.edits.push_back({*edit, std::string(word) + " " + std::string(*value)});
     } else if (word.starts_with("--")) {
       return "zentivo keys: unknown option '" + std::string(word) + "'";
     } else if (auto presses = tokenPresses(word)) {
@@ -202,6 +268,15 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
       keypad.press(std::get<scientific::ScientificCommand>(press));
   }
 
+  // The edits are made on the run as the window makes them; a refused one changes nothing.
+  int status = 0;
+  for (const KeysEdit& edit : run.edits) {
+    if (const auto refused = engine.editRun(edit.edit)) {
+      err << "zentivo keys: " << edit.words << ": " << escapeNewlines(*refused) << '\n';
+      status = 1;
+    }
+  }
+
   out << withoutCarriageReturns(engine.tape().text());
   out.flush();
   err << "display: " << escapeNewlines(engine.display()) << '\n';
@@ -211,8 +286,13 @@ int runKeysCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
       err << "zentivo keys: " << *error << '\n';
       return 1;
     }
+    // As Save Tape: the run's keys beside the text, so the window can correct it after Open Tape.
+    if (const auto error = core::saveRunFile(*run.tapeOut, engine.savedRun())) {
+      err << "zentivo keys: " << *error << '\n';
+      return 1;
+    }
   }
-  return 0;
+  return status;
 }
 
 }  // namespace zentivo::cli

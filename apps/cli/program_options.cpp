@@ -7,7 +7,10 @@ namespace zentivo::cli {
 
 std::string_view keysUsage() {
   return "usage: zentivo keys [--mode calculator|adding|spreadsheet] [--precision 0-6] [--percent 0-4] "
-         "[--numbering] [--average] [--seed N] [--tape-out FILE] TOKEN...\n";
+         "[--numbering] [--average] [--seed N] [--tape-out FILE] TOKEN...\n"
+         "       [--change N=VALUE] [--delete N] [--insert N=VALUE] [--mark N=OP]  (each may be given more than once)\n"
+         "       after the keys, the N-th entered figure takes VALUE, is deleted, gets VALUE inserted before it,\n"
+         "       or gets the mark OP (+ - * /); the run is replayed and a corrected line ends in \"\u2039\"\n";
 }
 
 std::string_view evalUsage() { return "usage: zentivo eval [--angle deg|rad|grad] [--exact] EXPR...\n"; }

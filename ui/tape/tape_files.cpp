@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "core/kept_tape.h"
+#include "core/run_file.h"
 #include "core/tape_file.h"
 #include "ui/app/message_box.h"
 #include "ui/tape/tape_window.h"
@@ -38,6 +39,11 @@ bool TapeFiles::saveTo(const QString& path) {
     showMessage(&owner_, QString::fromStdString(*error));
     return false;
   }
+  // The run's keys beside the text, so the tape opens correctable again.
+  if (const auto error = core::saveRunFile(pathOf(path), runToKeep_ ? runToKeep_() : std::nullopt)) {
+    showMessage(&owner_, QString::fromStdString(*error));
+    return false;
+  }
   return true;
 }
 
@@ -51,11 +57,14 @@ bool TapeFiles::openFrom(const QString& path) {
   QString text = QString::fromStdString(*opened.text);
   if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
   tape_.insertAtTop(QString::fromStdString(heading) + QLatin1Char('\n') + text);
+  // With its keys beside it, the tape's figures can be corrected again (below the heading).
+  if (openRun_) openRun_(pathOf(path), *opened.text, 1);
   return true;
 }
 
 bool TapeFiles::exportCsvTo(const QString& path) {
-  const std::string csv = core::tapeCsv(tape_.tapeFieldText().toStdString());
+  const std::string csv =
+      core::tapeCsv(tape_.tapeFieldText().toStdString(), correctionNotes_ ? correctionNotes_() : std::map<std::size_t, std::string>{});
   if (const auto error = core::saveTapeFile(pathOf(path), csv)) {
     showMessage(&owner_, QString::fromStdString(*error));
     return false;
@@ -92,16 +101,17 @@ void TapeFiles::exportCsv() {
   if (!path.isEmpty()) exportCsvTo(path);
 }
 
-void TapeFiles::addToTapeMenu(QAction* saveEntry, QAction* openEntry) {
+void TapeFiles::addToTapeMenu(QAction* saveEntry, QAction* openEntry, MenuEntries moreEntries) {
   QTextEdit* field = tape_.tapeField();
   field->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, saveEntry, openEntry](const QPoint& at) {
+  QObject::connect(field, &QWidget::customContextMenuRequested, field, [this, field, saveEntry, openEntry, moreEntries](const QPoint& at) {
     QMenu* menu = field->createStandardContextMenu();
     menu->setObjectName(QStringLiteral("tapeMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(saveEntry);
     menu->addAction(openEntry);
+    if (moreEntries) moreEntries(*menu, tape_.fieldLineAt(at));
     menu->popup(field->viewport()->mapToGlobal(at));
   });
 }
@@ -114,12 +124,22 @@ void TapeFiles::showKept() {
     QTimer::singleShot(0, &owner_, [this, text = QString::fromStdString(restored.error)] { showMessage(&owner_, text); });
     return;
   }
-  if (!restored.text.empty()) tape_.insertAtTop(QString::fromStdString(restored.text));
+  if (restored.text.empty()) return;
+  tape_.insertAtTop(QString::fromStdString(restored.text));
+  // The kept lines without the line that closes them.
+  std::string kept = restored.text;
+  kept.pop_back();
+  kept.erase(kept.rfind('\n') + 1);
+  if (openRun_) openRun_(path, kept, 0);
 }
 
 void TapeFiles::keepAtExit() {
   // Exit goes on whatever happens: a logout or SIGTERM must not wait on a message.
-  if (const auto error = core::keepTape(core::keptTapePath(), tape_.tapeFieldText().toStdString()))
+  if (const auto error = core::keepTape(core::keptTapePath(), tape_.tapeFieldText().toStdString())) {
+    std::cerr << "zentivo: " << *error << '\n';
+    return;
+  }
+  if (const auto error = core::saveRunFile(core::keptTapePath(), runToKeep_ ? runToKeep_() : std::nullopt))
     std::cerr << "zentivo: " << *error << '\n';
 }
 

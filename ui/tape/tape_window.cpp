@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -131,6 +133,100 @@ void CTapeWindow::clearTape() {
 }
 
 QString CTapeWindow::tapeFieldText() const { return tape_->toPlainText(); }
+
+namespace {
+
+// Where line `line` (from 0) of a text begins; -1 past its end.
+qsizetype lineStart(QStringView text, qsizetype line) {
+  qsizetype at = 0;
+  for (qsizetype i = 0; i < line; ++i) {
+    at = text.indexOf(QLatin1Char('\n'), at);
+    if (at < 0) return -1;
+    ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
+std::optional<int> CTapeWindow::engineLineOf(int fieldLine) const {
+  const QTextDocument* document = tape_->document();
+  if (engineTape_.isEmpty() || fieldLine < 0 || fieldLine >= document->blockCount()) return std::nullopt;
+  const qsizetype below = document->blockCount() - fieldLine;
+  const qsizetype engineLine = engineTape_.count(QLatin1Char('\n')) + 1 - below;
+  if (engineLine < 0) return std::nullopt;
+  // The field from that line down is the engine's text from its line down, or it is not.
+  const QString field = tape_->toPlainText();
+  const qsizetype fieldAt = document->findBlockByNumber(fieldLine).position();
+  const qsizetype engineAt = lineStart(engineTape_, engineLine);
+  if (engineAt < 0 || QStringView(field).mid(fieldAt) != QStringView(engineTape_).mid(engineAt)) return std::nullopt;
+  return static_cast<int>(engineLine);
+}
+
+std::optional<int> CTapeWindow::fieldLineOf(int engineLine) const {
+  const qsizetype fieldLines = tape_->document()->blockCount();
+  const qsizetype engineLines = engineTape_.count(QLatin1Char('\n')) + 1;
+  const auto fieldLine = static_cast<int>(fieldLines - (engineLines - engineLine));
+  if (engineLineOf(fieldLine) != engineLine) return std::nullopt;
+  return fieldLine;
+}
+
+bool CTapeWindow::showRewrittenEngineTape(const QString& engineTapeText) {
+  const QString next = withoutCarriageReturns(engineTapeText);
+  if (next == engineTape_) return true;
+  // The first line that differs, and the field's line that shows it.
+  const qsizetype same = commonPrefixLength(engineTape_, next);
+  const int first = static_cast<int>(QStringView(engineTape_).left(same).count(QLatin1Char('\n')));
+  const auto fieldLine = fieldLineOf(first);
+  if (!fieldLine) return false;
+  const QStringList before = engineTape_.split(QLatin1Char('\n'));
+  const QStringList after = next.split(QLatin1Char('\n'));
+  // Lines come or go at `first`; below, each old line is matched with the new one as many
+  // lines down, and only the lines that differ are rewritten: a corrected figure in a long
+  // tape touches its own line and the results, not every line.
+  const qsizetype shift = after.size() - before.size();
+  QTextDocument* document = tape_->document();
+  const auto fieldBlock = [&](qsizetype line) { return document->findBlockByNumber(*fieldLine + static_cast<int>(line - first)); };
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  const qsizetype firstKept = shift < 0 ? first - shift : first;
+  for (qsizetype line = before.size() - 1; line >= firstKept; --line) {
+    if (before[line] == after[line + shift]) continue;
+    const QTextBlock block = fieldBlock(line);
+    cursor.setPosition(block.position());
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cursor.insertText(after[line + shift]);
+  }
+  if (shift > 0) {
+    const QString added = QStringList(after.mid(first, shift)).join(QLatin1Char('\n'));
+    if (first < before.size()) {
+      cursor.setPosition(fieldBlock(first).position());
+      cursor.insertText(added + QLatin1Char('\n'));
+    } else {
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(QLatin1Char('\n') + added);
+    }
+  } else if (shift < 0) {
+    // Lines [first, first - shift) go, with one of the line breaks around them.
+    const bool toEnd = firstKept >= before.size();
+    const int from = toEnd ? fieldBlock(first).position() - 1 : fieldBlock(first).position();
+    const int to = toEnd ? document->characterCount() - 1 : fieldBlock(firstKept).position();
+    cursor.setPosition(std::max(from, 0));
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
+  // Notes typed above that line stay the user's; the engine's text goes on from there.
+  engineTape_ = next;
+  mirrorStart_ = same == 0 ? 0 : engineTape_.lastIndexOf(QLatin1Char('\n'), same - 1) + 1;
+  fieldStart_ = document->findBlockByNumber(*fieldLine).position();
+  document->setModified(false);
+  return true;
+}
+
+int CTapeWindow::fieldLineAt(const QPoint& viewportPosition) const {
+  return tape_->cursorForPosition(viewportPosition).blockNumber();
+}
 
 void CTapeWindow::setDisplayText(const QString& text) { largeDisplay_->setText(text); }
 

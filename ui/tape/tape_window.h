@@ -4,6 +4,7 @@
 // part that changed at its end, so descriptions the user typed above it stay. A note
 // typed at the end of the field stays on its own line: the engine's next lines go below.
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QTextEdit;
@@ -25,6 +26,16 @@ class CTapeWindow : public QWidget {
   void clearTape();
   // What the user sees on the tape, descriptions included (copied and printed).
   QString tapeFieldText() const;
+
+  // The engine's line that a line of the field shows: the field from that line down must
+  // be the engine's own text (no note typed among those lines); else none.
+  std::optional<int> engineLineOf(int fieldLine) const;
+  // The field's line that shows an engine line, on the same terms.
+  std::optional<int> fieldLineOf(int engineLine) const;
+  // Shows an engine text rewritten from some line on (a replayed run). False, with the
+  // field unchanged, when the field does not show the old text from that line on.
+  bool showRewrittenEngineTape(const QString& engineTapeText);
+  int fieldLineAt(const QPoint& viewportPosition) const;
 
   void setDisplayText(const QString& text);
   void setStatusText(const QString& text);

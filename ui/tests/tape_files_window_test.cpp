@@ -88,7 +88,10 @@ TEST(TapeFilesWindow, SaveTapeAddsTxtWhenNoSuffixIsTyped) {
     });
     window.tapeFiles().save();
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QString::fromLatin1(c.written)))) << c.typed;
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << c.typed;
+    // The tape and the keys of its run beside it, nothing else.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({QString::fromLatin1(c.written), QString::fromLatin1(c.written) + QStringLiteral(".keys")}))
+        << c.typed;
     EXPECT_TRUE(filters->contains(QStringLiteral("All files (*)"))) << filters->join(';').toStdString();
   }
 }

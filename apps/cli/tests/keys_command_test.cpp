@@ -307,6 +307,12 @@ TEST(KeysCommand, TapeOutWritesTheTapeAsSaveTapeDoes) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   EXPECT_EQ(bytes.str(), "12.\r\n+  3.\r\n" + std::string(28, '-') + "\r\nRunning SubTotal  15\r\n");
+  // The run's keys beside it, as Save Tape writes them.
+  std::ifstream keys(path.string() + ".keys", std::ios::binary);
+  std::ostringstream keysBytes;
+  keysBytes << keys.rdbuf();
+  EXPECT_TRUE(keysBytes.str().starts_with("zentivo tape keys 1\r\n")) << keysBytes.str();
+  EXPECT_TRUE(keysBytes.str().ends_with("\r\nkeys\r\n1\r\n2\r\nADD\r\n3\r\nEQU\r\n")) << keysBytes.str();
 }
 
 TEST(KeysCommand, TapeOutThatCannotBeWrittenFails) {
@@ -402,6 +408,99 @@ INSTANTIATE_TEST_SUITE_P(
         TapeRun{"NumberAfterClearEntryTakesItsLine", {"--numbering", "5", "CE", "7"}, numbered(1, "7."),
                 shown("7.")}),
     [](const ::testing::TestParamInfo<TapeRun>& testCase) { return std::string(testCase.param.name); });
+
+// --change, --delete, --insert and --mark replay the run: the tape and display are those
+// of typing the corrected keys, with the corrected line marked.
+struct EditRun {
+  const char* name;
+  Arguments edited;
+  Arguments typed;
+};
+
+class KeysEdits : public ::testing::TestWithParam<EditRun> {};
+
+std::string withoutMarks(std::string text) {
+  const std::string mark = " \u2039";
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, mark.size());
+  return text;
+}
+
+TEST_P(KeysEdits, GiveTheTapeOfTypingTheCorrectedKeys) {
+  const Output edited = runKeys(GetParam().edited);
+  const Output typed = runKeys(GetParam().typed);
+  EXPECT_EQ(edited.status, 0) << edited.err;
+  EXPECT_EQ(withoutMarks(edited.out), typed.out);
+  // The keys' own messages came as they were pressed; the display is the corrected one.
+  EXPECT_TRUE(edited.err.ends_with(typed.err)) << edited.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysEdits,
+    ::testing::Values(
+        EditRun{"Change", {"10", "+", "20", "+", "30", "=", "=", "--change", "2=25"}, {"10", "+", "25", "+", "30", "=", "="}},
+        EditRun{"ChangeTwiceInOrder",
+                {"--numbering", "--average", "10", "+", "20", "=", "--change", "1=1", "--change", "1=2.5"},
+                {"--numbering", "--average", "2.5", "+", "20", "="}},
+        EditRun{"ChangeToNegative", {"10", "+", "20", "=", "--change", "2=-5"}, {"10", "+", "5", "POSNEG", "="}},
+        EditRun{"AddingMachine", {"--mode", "adding", "10", "+", "2", "-", "=", "--change", "2=3"},
+                {"--mode", "adding", "10", "+", "3", "-", "="}},
+        EditRun{"PercentMode4", {"--percent", "4", "200", "+", "5", "%", "=", "--change", "1=300"},
+                {"--percent", "4", "300", "+", "5", "%", "="}},
+        EditRun{"Delete", {"10", "+", "20", "+", "30", "=", "--delete", "2"}, {"10", "+", "30", "="}},
+        EditRun{"Insert", {"10", "+", "30", "=", "--insert", "2=20"}, {"10", "+", "20", "+", "30", "="}},
+        EditRun{"Mark", {"10", "+", "20", "+", "30", "=", "--mark", "2=-"}, {"10", "-", "20", "+", "30", "="}},
+        EditRun{"FixesADivisionByZero", {"8", "/", "0", "=", "--change", "2=2"}, {"8", "/", "2", "="}}),
+    [](const ::testing::TestParamInfo<EditRun>& testCase) { return std::string(testCase.param.name); });
+
+TEST(KeysCommand, TheCorrectedLineIsMarked) {
+  const Output result = runKeys({"10", "+", "20", "=", "--change", "2=25"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "10.\n+  25. \u2039\n" + std::string(28, '-') + "\nRunning SubTotal  35\n");
+  EXPECT_EQ(result.err, "display: 35\nmemory: \n");
+}
+
+TEST(KeysCommand, ARefusedEditChangesNothingAndFails) {
+  struct Case {
+    Arguments args;
+    const char* says;
+  } cases[] = {
+      {{"10", "/", "5", "=", "--change", "2=0"}, "zentivo keys: --change 2=0: You cannot divide by zero!\n"},
+      {{"10", "/", "5", "=", "--delete", "3"}, "zentivo keys: --delete 3: There is no entered number 3 in this run (it has 2).\n"},
+      {{"10", "/", "5", "=", "--change", "1=1e5"}, "zentivo keys: --change 1=1e5: \"1e5\" is not a figure the keypad can type.\n"},
+      {{"10", "/", "5", "=", "--mark", "1=+"}, "zentivo keys: --mark 1=+: Entered number 1 has no operation mark to change.\n"},
+  };
+  for (const auto& c : cases) {
+    const Output result = runKeys(c.args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "10.\n/  5.\n" + std::string(28, '-') + "\nRunning SubTotal  2\n");
+    EXPECT_EQ(result.err, std::string(c.says) + "display: 2\nmemory: \n");
+  }
+}
+
+TEST(KeysCommand, FiguresAreCountedFromTheLastKeyThatCannotBeReplayed) {
+  // RAN gives a value from outside the key list: the run, and its count, start after it.
+  const Output edited = runKeys({"--seed", "5", "10", "+", "RAN", "+", "3", "=", "--change", "1=4"});
+  const Output typed = runKeys({"--seed", "5", "10", "+", "RAN", "+", "4", "="});
+  EXPECT_EQ(edited.status, 0) << edited.err;
+  EXPECT_EQ(withoutMarks(edited.out), typed.out);
+  EXPECT_EQ(edited.err, typed.err);
+
+  const Output before = runKeys({"--seed", "5", "10", "+", "RAN", "+", "3", "=", "--change", "2=4"});
+  EXPECT_EQ(before.status, 1);
+  EXPECT_NE(before.err.find("There is no entered number 2 in this run (it has 1)."), std::string::npos) << before.err;
+}
+
+TEST(KeysCommand, BadEditOptionsAreUsageErrors) {
+  const Arguments bad[] = {{"5", "--change"},      {"5", "--change", "1"},  {"5", "--change", "0=3"},
+                           {"5", "--change", "x=3"}, {"5", "--change", "1="}, {"5", "--delete", "one"},
+                           {"5", "--insert", "=4"},  {"5", "--mark", "1=%"},  {"5", "--mark", "1=plus"}};
+  for (const auto& args : bad) {
+    const Output result = runKeys(args);
+    EXPECT_EQ(result.status, kUsageError) << args[1];
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(args[1]), std::string::npos) << result.err;
+  }
+}
 
 }  // namespace
 }  // namespace zentivo::cli
