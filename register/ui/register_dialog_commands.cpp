@@ -144,7 +144,10 @@ void CRegisterDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void CRegisterDlg::placeBelowTape() {
   if (!tape_->isVisible()) return;
-  const QPoint place = keyPadPlace(tape_->geometry(), frameMargins(*tape_), frameMargins(*this), size());
+  const QScreen* screen = tape_->screen();
+  const QPoint place = screen != nullptr ? keyPadPlace(tape_->geometry(), frameMargins(*tape_), frameMargins(*this), size(),
+                                                       screen->availableGeometry())
+                                         : keyPadPlace(tape_->geometry(), frameMargins(*tape_), frameMargins(*this), size());
   // Asked once per place: a window manager that keeps the pad elsewhere is not fought.
   if (place == requestedPlace_ && geometry().topLeft() != place) return;
   requestedPlace_ = place;

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,8 +104,23 @@ CSettingsDlg::CSettingsDlg(const RegisterSettings& fromFile, QWidget* parent) : 
   connect(buttons, &QDialogButtonBox::accepted, this, &CSettingsDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  // The groups scroll when they are taller or wider than the screen (large fonts or
+  // scale); Save and Cancel stay in sight below them.
+  auto* body = new QWidget(this);
+  body->setLayout(grid);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("settingsScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(body);
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  constexpr int kFrameAndMargins = 80;
+  const QSize room(area.width() - kFrameAndMargins, area.height() - buttons->sizeHint().height() - kFrameAndMargins);
+  scroller->setMinimumSize(body->sizeHint().boundedTo(room));
+
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(scroller, 1);
   layout->addWidget(buttons);
   fitTitle(*this);
   showModel();

@@ -37,8 +37,19 @@ void placeTapeWindow(QWidget& tape, QSize keyPad) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const WindowPlacement first = defaultPlacement(keyPad.width(), keyPad.height(), area.width(), area.height());
-  tape.setGeometry(area.left() + first.left, area.top() + first.top, first.width(),
-                   std::max(first.height(), tape.minimumHeight()));
+  const int height = std::max(first.height(), tape.minimumHeight());
+  if (first.top + height + keyPad.height() > area.height()) {
+    // No room for the tape above the pad: the two side by side, centred, the tape on the left.
+    // The tape narrows to leave the pad its room.
+    constexpr int kFramesAndGap = 40;
+    const int tapeWidth =
+        std::max(tape.minimumWidth(), std::min(first.width(), area.width() - keyPad.width() - kFramesAndGap));
+    const int tapeHeight = std::max(tape.minimumHeight(), std::min(keyPad.height(), area.height() - 60));
+    const int left = std::max(0, (area.width() - tapeWidth - keyPad.width() - kFramesAndGap) / 2);
+    tape.setGeometry(area.left() + left, area.top() + 30, tapeWidth, tapeHeight);
+    return;
+  }
+  tape.setGeometry(area.left() + first.left, area.top() + first.top, first.width(), height);
 }
 
 void storeTapePlacement(const QWidget& tape) {
@@ -70,6 +81,21 @@ QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFram
   const int padFrameWidth = padFrame.left() + pad.width() + padFrame.right();
   const int frameLeft = tape.left() + (tape.width() - padFrameWidth) / 2;
   return {frameLeft + padFrame.left(), tape.bottom() + 1 + padFrame.top()};
+}
+
+QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad, const QRect& available) {
+  const QPoint below = keyPadPlace(tapeInside, tapeFrame, padFrame, pad);
+  if (tapeFrame.isNull()) tapeFrame = padFrame;
+  if (padFrame.isNull()) padFrame = tapeFrame;
+  const QSize padOuter(padFrame.left() + pad.width() + padFrame.right(), padFrame.top() + pad.height() + padFrame.bottom());
+  if (below.y() - padFrame.top() + padOuter.height() <= available.bottom() + 1) return below;
+  // At large scale or fonts the pair is taller than the screen: side by side.
+  const QRect tape = tapeInside.marginsAdded(tapeFrame);
+  const bool roomRight = tape.right() + padOuter.width() <= available.right();
+  const int frameLeft = roomRight ? tape.right() + 1 : tape.left() - padOuter.width();
+  const int frameTop = std::clamp(tape.top(), available.top(), std::max(available.top(), available.bottom() + 1 - padOuter.height()));
+  const int left = std::clamp(frameLeft, available.left(), std::max(available.left(), available.right() + 1 - padOuter.width()));
+  return {left + padFrame.left(), frameTop + padFrame.top()};
 }
 
 }  // namespace tolvarin::ui

@@ -23,4 +23,8 @@ QMargins frameMargins(const QWidget& window);
 // to be like the other window's: the same window manager frames both.
 QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad);
 
+// The same on a screen: below the tape when the pad fits there, else beside the tape
+// (right, or left when there is no room on the right), kept inside `available`.
+QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad, const QRect& available);
+
 }  // namespace tolvarin::ui

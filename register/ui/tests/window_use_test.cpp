@@ -156,6 +156,25 @@ TEST(KeyPadPlaceTest, AFrameNotKnownYetIsTakenLikeTheOther) {
   }
 }
 
+// At twice the scale the pad under the tape would leave the screen: it goes beside the
+// tape instead, on the right when there is room, else on the left.
+TEST(KeyPadPlaceTest, ThePadGoesBesideTheTapeWhenItDoesNotFitBelow) {
+  const QRect screen(0, 0, 1600, 1000);
+  const QMargins frame(4, 24, 4, 4);
+  struct Case {
+    const char* name;
+    QRect tape;  // inside
+    QSize pad;
+    QPoint place;
+  };
+  const Case cases[] = {
+      {"fits below", QRect(400, 50, 600, 300), QSize(700, 500), QPoint(350, 378)},
+      {"too tall: on the right", QRect(100, 30, 800, 500), QSize(600, 900), QPoint(908, 30)},
+      {"too tall, no room on the right: on the left", QRect(900, 30, 600, 500), QSize(600, 900), QPoint(292, 30)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyPadPlace(c.tape, frame, frame, c.pad, screen), c.place) << c.name;
+}
+
 TEST_F(RegisterWindowTest, ARefusedKeySaysWhyInTheStatusArea) {
   openPad();  // a new file: no department is programmed
   for (const char* face : {"1F", "0F", "0F", "1U2"}) click(face);
