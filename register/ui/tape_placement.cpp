@@ -92,6 +92,9 @@ QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFram
   // At large scale or fonts the pair is taller than the screen: side by side.
   const QRect tape = tapeInside.marginsAdded(tapeFrame);
   const bool roomRight = tape.right() + padOuter.width() <= available.right();
+  const bool roomLeft = tape.left() - padOuter.width() >= available.left();
+  // A screen too small for either way keeps the pad below, where it does not cover the tape.
+  if (!roomRight && !roomLeft) return below;
   const int frameLeft = roomRight ? tape.right() + 1 : tape.left() - padOuter.width();
   const int frameTop = std::clamp(tape.top(), available.top(), std::max(available.top(), available.bottom() + 1 - padOuter.height()));
   const int left = std::clamp(frameLeft, available.left(), std::max(available.left(), available.right() + 1 - padOuter.width()));

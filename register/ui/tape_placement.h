@@ -24,7 +24,8 @@ QMargins frameMargins(const QWidget& window);
 QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad);
 
 // The same on a screen: below the tape when the pad fits there, else beside the tape
-// (right, or left when there is no room on the right), kept inside `available`.
+// (right, or left when there is no room on the right), kept inside `available`; below
+// after all when neither side has room.
 QPoint keyPadPlace(const QRect& tapeInside, QMargins tapeFrame, QMargins padFrame, QSize pad, const QRect& available);
 
 }  // namespace tolvarin::ui

@@ -171,6 +171,7 @@ TEST(KeyPadPlaceTest, ThePadGoesBesideTheTapeWhenItDoesNotFitBelow) {
       {"fits below", QRect(400, 50, 600, 300), QSize(700, 500), QPoint(350, 378)},
       {"too tall: on the right", QRect(100, 30, 800, 500), QSize(600, 900), QPoint(908, 30)},
       {"too tall, no room on the right: on the left", QRect(900, 30, 600, 500), QSize(600, 900), QPoint(292, 30)},
+      {"no room on either side: below after all", QRect(500, 30, 600, 500), QSize(600, 900), QPoint(500, 558)},
   };
   for (const Case& c : cases) EXPECT_EQ(keyPadPlace(c.tape, frame, frame, c.pad, screen), c.place) << c.name;
 }
