@@ -1,6 +1,10 @@
 #include "ui/tape/tape_window.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +19,14 @@
 #include "ui/tape/speak_tape_button.h"
 
 namespace zentivo::ui {
+
+// The tape's type: 13 pixels at the desktop's usual 9 pt, growing with a larger
+// system font so the figures stay readable.
+int tapeFontPixels() {
+  constexpr double kUsualFontPixels = 12.0;
+  const int systemPixels = QFontInfo(QApplication::font()).pixelSize();
+  return std::max(13, static_cast<int>(13.0 * systemPixels / kUsualFontPixels + 0.5));
+}
 namespace {
 
 QString withoutCarriageReturns(QString text) {
@@ -55,8 +67,9 @@ CTapeWindow::CTapeWindow(QWidget* owner)
   tape_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Paper roll: warm off-white with a typewriter face; numbers line up on the right.
   tape_->setStyleSheet(QStringLiteral(
-      "QTextEdit { background: #fffdf0; color: #202020; font: 13px 'DejaVu Sans Mono';"
-      " border-left: 1px solid #d8d2b8; border-right: 1px solid #d8d2b8; }"));
+      "QTextEdit { background: #fffdf0; color: #202020; font: %1px 'DejaVu Sans Mono';"
+      " border-left: 1px solid #d8d2b8; border-right: 1px solid #d8d2b8; }")
+                           .arg(tapeFontPixels()));
   QTextOption rightAligned = tape_->document()->defaultTextOption();
   rightAligned.setAlignment(Qt::AlignRight);
   tape_->document()->setDefaultTextOption(rightAligned);

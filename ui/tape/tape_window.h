@@ -11,6 +11,9 @@ class QTextEdit;
 
 namespace zentivo::ui {
 
+// The tape's font size in pixels, following the system font's size.
+int tapeFontPixels();
+
 class LargeDisplay;
 class SpeakTapeButton;
 

@@ -177,5 +177,20 @@ TEST_F(AccessibilityTest, FormulaPanelButtonsTakeTheFocus) {
   }
 }
 
+// With a 16 pt system font the tape's figures grow with it (they stayed at 13 px).
+TEST(LargeFontTest, TheTapeFollowsTheSystemFontSize) {
+  testing::ApplicationScope application;
+  const QFont usual = QApplication::font();
+  const int usualPixels = tapeFontPixels();
+  QFont large = usual;
+  large.setPointSize(16);
+  QApplication::setFont(large);
+  const int largePixels = tapeFontPixels();
+  QApplication::setFont(usual);
+  EXPECT_GE(usualPixels, 13);
+  EXPECT_GT(largePixels, usualPixels);
+  EXPECT_GE(largePixels, 20);
+}
+
 }  // namespace
 }  // namespace zentivo::ui
