@@ -1,5 +1,6 @@
 #include "register/ui/register_dialog.h"
 
+#include "window_kit/font_scale.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,8 +134,8 @@ void CRegisterDlg::buildKeys() {
   for (const PadKey& key : padKeys()) {
     auto* button = new zentivo::ui::SkinButton(QString::fromLatin1(key.upFace), QString::fromLatin1(key.caption),
                                                key.style, this);
-    const int width = key.columnSpan * kKeyWidth + (key.columnSpan - 1) * grid->spacing();
-    button->setFixedSize(width, kKeyHeight);
+    const int width = key.columnSpan * zentivo::ui::scaledToFont(kKeyWidth) + (key.columnSpan - 1) * grid->spacing();
+    button->setFixedSize(width, zentivo::ui::scaledToFont(kKeyHeight));
     button->setAccessibleName(QString::fromUtf8(key.spokenName));
     if (*key.shortcut != '\0') button->setAccessibleDescription(QStringLiteral("Shortcut: %1").arg(QLatin1String(key.shortcut)));
     grid->addWidget(button, key.row, key.column, 1, key.columnSpan);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/keypad/display_accessible.h"
+#include "window_kit/font_scale.h"
 #include "window_kit/skin/key_painter.h"
 
 namespace zentivo::ui {
@@ -44,7 +45,7 @@ void CDisplayField::setAnnunciator(const QString& text) {
   QAccessible::updateAccessibility(&lampsChanged);
 }
 
-QSize CDisplayField::sizeHint() const { return {270, 50}; }
+QSize CDisplayField::sizeHint() const { return scaledToFont(QSize(270, 50)); }
 
 void CDisplayField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -54,7 +55,7 @@ void CDisplayField::paintEvent(QPaintEvent*) {
   const QColor ink(0x1b, 0x24, 0x18);
 
   QFont small(QStringLiteral("DejaVu Sans"));
-  small.setPixelSize(10);
+  small.setPixelSize(scaledToFont(10));
   small.setBold(true);
   painter.setFont(small);
   painter.setPen(ink);
@@ -65,7 +66,7 @@ void CDisplayField::paintEvent(QPaintEvent*) {
   painter.drawText(glass, Qt::AlignRight | Qt::AlignTop, annunciator_);
 
   QFont digits(QStringLiteral("DejaVu Sans Mono"));
-  digits.setPixelSize(27);
+  digits.setPixelSize(scaledToFont(27));
   digits.setBold(true);
   painter.setFont(digits);
   painter.setPen(ink);

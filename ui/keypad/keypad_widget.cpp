@@ -1,6 +1,7 @@
 #include "ui/keypad/keypad_widget.h"
 
 #include "ui/keypad/key_names.h"
+#include "window_kit/font_scale.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ constexpr int kKeySpacing = 6;
 SkinButton* CKeypad::makeButton(const char* resource, const char* operation, const char* label, QSize size) {
   auto* button = new SkinButton(QString::fromLatin1(resource), QString::fromUtf8(label), this);
   button->setProperty("operation", QString::fromLatin1(operation));
-  button->setMinimumSize(size);
+  button->setMinimumSize(scaledToFont(size));
   // Tall and wide keys (the plus bar) fill every cell they span.
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   const QString op = QString::fromLatin1(operation);

@@ -1,6 +1,7 @@
 #include "ui/scientific/scientific_keypad_widget.h"
 
 #include "ui/keypad/key_names.h"
+#include "window_kit/font_scale.h"
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -53,7 +54,7 @@ CScientificKeypad::CScientificKeypad(QWidget* parent) : QWidget(parent) {
     button->setProperty("operation", operationOf(key, false));
     nameKey(button, operationOf(key, false));
     const bool modeKey = key.row == kModeRow;
-    button->setMinimumSize(modeKey ? kModeKeySize : kKeySize);
+    button->setMinimumSize(scaledToFont(modeKey ? kModeKeySize : kKeySize));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The slot's current operation, so a shifted slot sends its other key.
     connect(button, &SkinButton::clicked, this,

@@ -1,10 +1,10 @@
 #include "ui/tape/tape_window.h"
 
+#include "window_kit/font_scale.h"
 #include <algorithm>
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,11 +22,7 @@ namespace zentivo::ui {
 
 // The tape's type: 13 pixels at the desktop's usual 9 pt, growing with a larger
 // system font so the figures stay readable.
-int tapeFontPixels() {
-  constexpr double kUsualFontPixels = 12.0;
-  const int systemPixels = QFontInfo(QApplication::font()).pixelSize();
-  return std::max(13, static_cast<int>(13.0 * systemPixels / kUsualFontPixels + 0.5));
-}
+int tapeFontPixels() { return scaledToFont(13); }
 namespace {
 
 QString withoutCarriageReturns(QString text) {

@@ -192,5 +192,23 @@ TEST(LargeFontTest, TheTapeFollowsTheSystemFontSize) {
   EXPECT_GE(largePixels, 20);
 }
 
+// With a 16 pt system font the keys and the display grow, so their text stays whole.
+TEST(LargeFontTest, KeysAndTheDisplayGrowWithTheSystemFont) {
+  testing::ApplicationScope application;
+  testing::TemporaryHome home;
+  const QFont usual = QApplication::font();
+  CKeypad usualKeys;
+  const QSize usualDisplay = CDisplayField().sizeHint();
+  QFont large = usual;
+  large.setPointSize(16);
+  QApplication::setFont(large);
+  CKeypad largeKeys;
+  const QSize largeDisplay = CDisplayField().sizeHint();
+  QApplication::setFont(usual);
+  const auto key = [](const CKeypad& pad) { return pad.buttonFor(QStringLiteral("7"))->minimumSize(); };
+  EXPECT_GT(key(largeKeys).height(), key(usualKeys).height());
+  EXPECT_GT(largeDisplay.height(), usualDisplay.height());
+}
+
 }  // namespace
 }  // namespace zentivo::ui

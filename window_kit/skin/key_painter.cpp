@@ -1,5 +1,6 @@
 #include "window_kit/skin/key_painter.h"
 
+#include "window_kit/font_scale.h"
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QPainter>
@@ -14,7 +15,7 @@ constexpr qreal kTravel = 1.5;  // how far a pressed key sinks
 qreal labelPixelSize(const QString& label, const QRectF& cap) {
   // Long captions ("Copy All") get a smaller type than single symbols.
   // Tall keys (the plus bar) keep the type of a normal key.
-  const qreal height = std::min(cap.height(), 34.0);
+  const qreal height = std::min(cap.height(), 34.0 * systemFontScale());
   const qreal base = height * (label.size() <= 2 ? 0.48 : 0.30);
   return std::max(8.0, base);
 }
