@@ -1,61 +1,16 @@
-// tolvarin-window: the cash register window, started by `tolvarin`; it runs the headless
-// commands too.
-#include <algorithm>
+// tolvarin-window: the cash register window, which `tolvarin` starts when the window is
+// wanted. The headless commands are the front's alone, so their usage is written once.
 #include <csignal>
 #include <iostream>
-#include <string_view>
 
-#include "register/cli/commands.h"
-#ifdef TOLVARIN_HAS_WINDOW
 #include "register/ui/register_application.h"
-#endif
-
-namespace {
-
-constexpr std::string_view kWindowUsage =
-    "usage: tolvarin\n"
-    "       with no arguments, opens the register window; when one is already open\n"
-    "       on this settings file, it is brought forward instead\n";
-constexpr std::string_view kKeysUsage =
-    "usage: tolvarin keys [--settings FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] TOKEN...\n";
-constexpr std::string_view kSettingsUsage =
-    "usage: tolvarin settings show [--settings FILE]\n"
-    "       tolvarin settings set --password N [--settings FILE] name=value...\n";
-
-bool asksForHelp(const tolvarin::cli::Arguments& args) {
-  return std::find(args.begin(), args.end(), "--help") != args.end();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1) {
+    std::cerr << "tolvarin-window: takes no arguments; run tolvarin " << argv[1] << " instead\n";
+    return 2;
+  }
   // A write past the file-size limit then fails and is reported, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (argc > 1) {
-    const std::string_view command = argv[1];
-    const tolvarin::cli::Arguments args(argv + 2, argv + argc);
-    if (command == "--version" && argc == 2) {
-      std::cout << "tolvarin " << TOLVARIN_VERSION << '\n';
-      return 0;
-    }
-    if (command == "--help" && argc == 2) {
-      std::cout << kWindowUsage << "usage: tolvarin --help | --version\n       tolvarin COMMAND --help\n\n"
-                << kKeysUsage << kSettingsUsage;
-      return 0;
-    }
-    if ((command == "keys" || command == "settings") && asksForHelp(args)) {
-      std::cout << (command == "keys" ? kKeysUsage : kSettingsUsage);
-      return 0;
-    }
-    if (command == "keys") return tolvarin::cli::runKeysCommand(args, std::cout, std::cerr);
-    if (command == "settings") return tolvarin::cli::runSettingsCommand(args, std::cout, std::cerr);
-    std::cerr << "tolvarin: unknown command \"" << command << "\"; use tolvarin keys|settings\n";
-    return tolvarin::cli::kUsageError;
-  }
-#ifdef TOLVARIN_HAS_WINDOW
   return tolvarin::ui::runRegisterApplication(argc, argv);
-#else
-  std::cerr << "tolvarin: built without the register window; use tolvarin keys|settings\n";
-  return 1;
-#endif
 }
