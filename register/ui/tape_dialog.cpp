@@ -1,5 +1,6 @@
 #include "register/ui/tape_dialog.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,8 +59,11 @@ CTapeDlg::CTapeDlg(QWidget* keyPad)
   layout->setSpacing(4);
   layout->addWidget(training_, 0, 0, 1, 2);
   layout->addWidget(display_, 1, 0, 1, 2);
-  layout->addWidget(date_, 2, 0);
-  layout->addWidget(time_, 2, 1);
+  clockRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  clockRow_->addWidget(date_);
+  clockRow_->addStretch(1);
+  clockRow_->addWidget(time_);
+  layout->addLayout(clockRow_, 2, 0, 1, 2);
   layout->addWidget(tape_, 3, 0, 1, 2);
   layout->setRowStretch(3, 1);
   setMinimumSize(220, 200);
@@ -104,6 +108,10 @@ void CTapeDlg::moveEvent(QMoveEvent* event) {
 
 void CTapeDlg::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A window too narrow for the date and the clock side by side (large scale or font)
+  // shows the clock under the date rather than over it.
+  const int sideBySide = date_->sizeHint().width() + time_->sizeHint().width() + 24;
+  clockRow_->setDirection(width() < sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   emit placementChanged();
 }
 

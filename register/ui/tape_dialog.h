@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QTextEdit;
 
@@ -46,6 +47,7 @@ class CTapeDlg : public QWidget {
   QLabel* training_;
   QLabel* date_;
   QLabel* time_;
+  QBoxLayout* clockRow_ = nullptr;
   QTextEdit* tape_;
   QString tapeText_;
   int shownLines_ = 0;

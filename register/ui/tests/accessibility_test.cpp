@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -66,6 +67,27 @@ TEST_F(RegisterWindowTest, PasswordPromptNamesItsField) {
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(accessibleName(field), "Please enter your password:");
   EXPECT_EQ(zentivo::test_support::unnamedControls(&dialog).join(", ").toStdString(), "");
+}
+
+// A tape window narrowed beside the pad (large scale) shows the clock under the date
+// instead of over it.
+TEST_F(RegisterWindowTest, ANarrowTapeWindowPutsTheClockUnderTheDate) {
+  CRegisterDlg& window = openPad();
+  window.showWindows();
+  QWidget* tape = window.tapeWindow();
+  auto* date = tape->findChild<QLabel*>(QStringLiteral("dateField"));
+  auto* clock = tape->findChild<QLabel*>(QStringLiteral("timeField"));
+  ASSERT_NE(date, nullptr);
+  ASSERT_NE(clock, nullptr);
+  const auto layOut = [tape](int width) {
+    tape->resize(width, 400);
+    tape->layout()->activate();
+  };
+  layOut(700);
+  EXPECT_EQ(clock->y(), date->y());
+  EXPECT_GT(clock->x(), date->geometry().right());
+  layOut(tape->minimumWidth());
+  EXPECT_GT(clock->y(), date->geometry().bottom()) << "the clock overlaps the date";
 }
 
 }  // namespace
