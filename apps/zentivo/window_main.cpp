@@ -1,21 +1,17 @@
-// zentivo-window: the calculator window, started by `zentivo`; it runs the headless
-// commands too, the ones that need Qt (speech, PDF files) among them.
-#include "apps/cli/commands.h"
-
+// zentivo-window: the calculator window, started by `zentivo`, and the two headless
+// commands `zentivo` hands over because they need Qt: `calc` saving a PDF and `speak`.
+// The other commands, --help and --version are the front's alone.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 
-#include "apps/cli/program_options.h"
-
-#ifdef ZENTIVO_HAS_WINDOW
 #include "apps/cli/calc_command.h"
+#include "apps/cli/commands.h"
 #include "apps/cli/speak_command.h"
 #include "ui/application.h"
 #include "ui/financial/report_printing.h"
-#endif
 #ifdef ZENTIVO_HAS_VOICE
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -37,12 +33,8 @@ namespace {
 }
 
 int runCalc(const zentivo::cli::Arguments& args) {
-#ifdef ZENTIVO_HAS_WINDOW
-  // The window build can also write a report's printed pages as a PDF file.
+  // The window program can also write a report's printed pages as a PDF file.
   return zentivo::cli::runCalcCommand(args, std::cout, std::cerr, zentivo::ui::financial::reportPdfBytes);
-#else
-  return zentivo::cli::runCalcCommand(args, std::cout, std::cerr);
-#endif
 }
 
 int runSpeak(const zentivo::cli::Arguments& args) {
@@ -76,21 +68,13 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view command = argv[1];
     const zentivo::cli::Arguments args(argv + 2, argv + argc);
-    if (command == "keys") return zentivo::cli::runKeysCommand(args, std::cout, std::cerr);
-    if (command == "eval") return zentivo::cli::runEvalCommand(args, std::cout, std::cerr);
     if (command == "calc") return runCalc(args);
-    if (command == "formula") return zentivo::cli::runFormulaCommand(args, std::cout, std::cerr);
     if (command == "speak") endQtProgram(runSpeak(args));
-    if (const auto status = zentivo::cli::runProgramOption({argv + 1, argv + argc}, ZENTIVO_VERSION, std::cout))
-      return *status;
   }
 #ifdef ZENTIVO_HAS_VOICE
   endQtProgram(zentivo::ui::runApplication(
       argc, argv, [](int languageId) { return new zentivo::ui::CSpeechVoice(languageId); }));
-#elif defined(ZENTIVO_HAS_WINDOW)
-  endQtProgram(zentivo::ui::runApplication(argc, argv));
 #else
-  std::cerr << "zentivo: built without its window; use zentivo keys|eval|calc|formula|speak\n";
-  return 1;
+  endQtProgram(zentivo::ui::runApplication(argc, argv));
 #endif
 }
